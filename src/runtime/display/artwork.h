@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/display/display_object.h"
+
+namespace tavin {
+
+/// An SVG picture, sharp at any scale. Its bounds are its viewBox, which need not start at (0, 0).
+/// It is drawn once for the screen's resolution, shared with its likes, and dropped off the stage.
+class Artwork : public DisplayObject {
+public:
+    /// `name` "engine/sil" is the file "app:/art/engine/sil.svg". A file that is missing or damaged
+    /// is traced and gives an invalid, empty picture.
+    explicit Artwork(const QString& name);
+
+    static QString urlOf(const QString& name);
+
+    bool isValid() const;
+
+    /// Scales and moves the picture so that it stands in the middle of `box`, as large as fits.
+    void fitInto(const QRectF& box);
+
+    QRectF localBounds() const override;
+
+protected:
+    void paint(QPainter& painter) override;
+    void stageChanged(bool onStage) override;
+
+private:
+    struct Source;
+    struct Raster;
+
+    std::shared_ptr<Source> source_;
+    std::shared_ptr<Raster> raster_;
+};
+
+} // namespace tavin

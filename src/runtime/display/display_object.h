@@ -1,0 +1,172 @@
+#pragma once
+
+#include "runtime/display/filters.h"
+#include "runtime/events/event_dispatcher.h"
+#include "runtime/events/input_events.h"
+
+#include <QRectF>
+
+class QPainter;
+class QPainterPath;
+class QTransform;
+
+namespace tavin {
+
+class Container;
+class Stage;
+
+namespace event {
+/// On an object that was put into a container, also if it was there before.
+inline constexpr std::string_view added = "added";
+/// On an object and all below it, after they came onto the stage or left it.
+inline constexpr std::string_view addedToStage = "addedToStage";
+inline constexpr std::string_view removedFromStage = "removedFromStage";
+} // namespace event
+
+/// Anything in the display tree. Make it with std::make_shared: it lives while its parent or anyone
+/// else holds it. A change is painted with the next frame; without a change nothing is painted.
+///
+/// Containers, text fields and widget hosts hear pointer events. Shapes, artwork, emoji and bitmaps
+/// do not: the pointer on one of them counts for its parent. Alpha plays no part in that.
+class DisplayObject : public EventDispatcher {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string_view name) { name_ = name; }
+
+    Container* parent() const { return parent_; }
+    bool isOnStage() const;
+    /// Whether this is `ancestor` or lies below it.
+    bool isWithin(const DisplayObject& ancestor) const;
+    /// Does nothing without a parent. Destroys the object if nobody else holds it.
+    void removeFromParent();
+
+    double x() const { return position_.x(); }
+    double y() const { return position_.y(); }
+    QPointF position() const { return position_; }
+    void setX(double x) { setPosition({x, y()}); }
+    void setY(double y) { setPosition({x(), y}); }
+    void setPosition(double x, double y) { setPosition({x, y}); }
+    void setPosition(QPointF position);
+
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScale(double scale) { setScale(scale, scale); }
+    /// About the object's origin. A negative factor mirrors.
+    void setScale(double x, double y);
+
+    double rotation() const { return rotation_; }
+    /// In degrees, clockwise about the object's origin.
+    void setRotation(double degrees);
+
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha);
+
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+    /// On the stage and visible, as are all its ancestors.
+    bool isShown() const;
+
+    /// What the object covers, hidden children included, in its own coordinates.
+    virtual QRectF localBounds() const = 0;
+    /// The same in the parent's coordinates, in the stage's, and in any other object's.
+    QRectF bounds() const;
+    QRectF stageBounds() const;
+    QRectF boundsIn(const DisplayObject& space) const;
+    double width() const { return bounds().width(); }
+    double height() const { return bounds().height(); }
+
+    /// From the object's coordinates to its parent's, and to the stage's.
+    QTransform transform() const;
+    QTransform stageTransform() const;
+    QPointF localToStage(QPointF point) const;
+    QPointF stageToLocal(QPointF point) const;
+
+    const Filters& filters() const { return filters_; }
+    void setFilters(Filters filters);
+
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    /// The object shows only where the mask has something, so an empty mask hides it. The mask is
+    /// in no container, stands in the coordinates of this object's parent, and may change later.
+    void setMask(std::shared_ptr<DisplayObject> mask);
+
+    /// Keeps the object as one picture at the screen's resolution until something in it changes.
+    /// For things of many parts that move or fade as a whole.
+    void setCached(bool cached);
+
+    bool isPointerEnabled() const { return pointerEnabled_; }
+    /// When off, the pointer passes through the object and its children.
+    void setPointerEnabled(bool enabled);
+    bool hasHandCursor() const { return handCursor_; }
+    /// Holds for the children too.
+    void setHandCursor(bool hand) { handCursor_ = hand; }
+
+    /// The object follows the pointer at its present distance, and hears the pointer's moves and its
+    /// release wherever they happen. One object is dragged at a time.
+    void startDrag();
+    void stopDrag();
+
+    /// The object that would hear a press at `point`, given in the parent's coordinates.
+    DisplayObject* pointerTargetAt(QPointF point);
+
+    /// Paints the object with a painter that stands in the parent's coordinates.
+    void render(QPainter& painter);
+
+    /// Call before and after a change of the bounds, and after any other change of the look.
+    void invalidate();
+
+protected:
+    /// Paints the object in its own coordinates.
+    virtual void paint(QPainter& painter) = 0;
+    /// What is hit at `point`, in the object's own coordinates. By default the bounds count.
+    virtual DisplayObject* hitTest(QPointF point);
+    /// What the object lets through when it serves as a mask. By default the bounds.
+    virtual QPainterPath maskArea() const;
+    /// What paint() touches at most.
+    virtual QRectF paintBounds() const { return localBounds(); }
+    /// Whether the object hears pointer events itself.
+    virtual bool isInteractive() const { return false; }
+    /// Whether a press gives the object the keyboard focus, and all moves until the release.
+    virtual bool takesOverOnPress() const { return false; }
+    /// The object came onto the stage or left it: the time to drop what was made for the screen.
+    virtual void stageChanged(bool onStage);
+
+    /// Like invalidate(), for a part of the object in its own coordinates.
+    void invalidate(QRectF area);
+
+    EventDispatcher* eventParent() const override;
+
+private:
+    friend class Container;
+    friend class PointerTracker;
+    friend class Stage;
+    struct Layer;
+
+    QRectF filteredBounds() const;
+    QPainterPath maskPath() const;
+    void damageParent(QRectF area) const;
+    void paintThroughLayer(QPainter& painter);
+
+    template <class Change>
+    void rearrange(Change change);
+
+    std::string name_;
+    Container* parent_ = nullptr;
+    QPointF position_;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
+    double rotation_ = 0;
+    double alpha_ = 1;
+    bool visible_ = true;
+    bool pointerEnabled_ = true;
+    bool handCursor_ = false;
+    bool cached_ = false;
+    Filters filters_;
+    std::shared_ptr<DisplayObject> mask_;
+    Watch<DisplayObject> masked_; ///< The object that this one is the mask of.
+    std::unique_ptr<Layer> layer_;
+};
+
+} // namespace tavin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/display/display_object.h"
+
+#include <QImage>
+
+namespace tavin {
+
+/// One colour emoji in a square from (0, 0). The font holds bitmaps: sharp up to about 80 points.
+class Emoji : public DisplayObject {
+public:
+    Emoji(QString emoji, double size) : emoji_(std::move(emoji)), size_(size) {}
+
+    QRectF localBounds() const override { return {0, 0, size_, size_}; }
+
+protected:
+    void paint(QPainter& painter) override;
+    void stageChanged(bool onStage) override;
+
+private:
+    QString emoji_;
+    double size_;
+    QImage image_;
+};
+
+} // namespace tavin
