@@ -23,10 +23,16 @@ function(tavin_add_folders parent)
     endforeach()
 endfunction()
 
-# The C++ files of the current folder and its sub-folders, less main.cpp and those below modules/.
+# The C++ files of the current folder and its sub-folders, less main.cpp, those below modules/
+# and those of a sub-folder that was added as a target of its own.
 function(_tavin_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "^main\\.cpp$|^modules/")
+    get_directory_property(folders SUBDIRECTORIES)
+    foreach(folder IN LISTS folders)
+        cmake_path(GET folder FILENAME name)
+        list(FILTER sources EXCLUDE REGEX "^${name}/")
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -42,7 +42,7 @@ public:
 
     /// Removes the listener that calls this member function of the owner.
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void off(std::string_view type, const Object* owner, Method method)
     {
         remove(type, owner, matcherFor(method));
