@@ -1,6 +1,7 @@
 #include "session/configuration.h"
 
-#include "text/literals.h"
+#include "runtime/core/files.h"
+#include "session/tavin_session.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -40,6 +41,17 @@ std::optional<Configuration> Configuration::parse(QString text)
     return Configuration{.programtype = wholeNumber(*programtype),
                          .edition = *edition,
                          .lehrertool = wholeNumber(*lehrertool) == 1};
+}
+
+QString Configuration::url()
+{
+    return TavinSession::appRoot() + u"config.ini"_s;
+}
+
+std::optional<Configuration> Configuration::read()
+{
+    const auto content = files::read(url());
+    return content ? parse(QString::fromUtf8(*content)) : std::nullopt;
 }
 
 } // namespace tavin

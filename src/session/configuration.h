@@ -21,6 +21,11 @@ struct Configuration {
 
     /// Nothing if a key is not on its line.
     static std::optional<Configuration> parse(QString text);
+
+    /// Where the installed file lies.
+    static QString url();
+    /// The installed file; nothing if it is missing or faulty.
+    static std::optional<Configuration> read();
 };
 
 } // namespace tavin

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <array>
+
 /// The names under which the database keeps the games, and by which the teacher tools ask for them.
 /// They are keys in stored files, not titles: two of them cross their canvases' names.
 namespace tavin::game_name {
@@ -34,5 +36,12 @@ inline constexpr QStringView klatschkarten = u"Klatschkarten";
 
 /// In no menu. Its results are listed by configuration key instead of by chapter.
 inline constexpr QStringView fragenZumText = u"Fragen zum Text";
+
+inline constexpr std::array all = {
+    lesetext,           lesetext2015,   lesetextFoerder, lesetext2015Foerder, lueckentext,   lueckentext2015,
+    lueckentextFoerder, silbenschule,   gebaerden,       silbenboegen,        silbenpuzzle,  silbenmemory,
+    silbenteppich,      silbenschieber, wortautomat,     woerterschreiben,    reimwoerter,   haeuschen,
+    purzelsaetze,       rhythmus,       drillinge,       klatschkarten,       fragenZumText,
+};
 
 } // namespace tavin::game_name
