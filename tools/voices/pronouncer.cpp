@@ -32,14 +32,26 @@ void lengthenOpenVowel(QString& sounds, const QString& letters, const QString& n
         sounds.replace(sounds.size() - 1, 1, soundOut(letters.last(1)));
 }
 
-/// Mends what the alignment cannot know about a syllable that is spoken by itself.
+/// The "e" that ends a weak syllable inside a word is a murmur: Ba·de·wan·ne.
+void weakenOpenE(QString& sounds, const QString& letters)
+{
+    static const QRegularExpression lastVowel(u"(e:|E|3)$"_s);
+    if (letters.endsWith(u'e') && !isStressed(sounds))
+        sounds.replace(lastVowel, u"@"_s);
+}
+
+/// Mends what eSpeak gets wrong for not knowing where the syllables begin.
 void polish(QStringList& sounds, const QStringList& letters)
 {
     for (qsizetype i = 0; i < sounds.size(); ++i) {
         if (!hasVowel(sounds[i]))
             sounds[i] = soundOut(letters[i]);
-        else if (i + 1 < sounds.size())
+        if (i > 0)
+            weakenOpenE(sounds[i], letters[i]);
+        if (i + 1 < sounds.size())
             lengthenOpenVowel(sounds[i], letters[i], letters[i + 1]);
+        if ((letters[i].startsWith(u"st") || letters[i].startsWith(u"sp")) && sounds[i].startsWith(u's'))
+            sounds[i][0] = u'S';
         // The "h" of Ru·he is mute in the word, but heard when the word is clapped.
         if (letters[i].startsWith(u'h') && !sounds[i].startsWith(u'h'))
             sounds[i].prepend(u'h');
@@ -106,6 +118,12 @@ QStringList Pronouncer::simpleWord(const QStringList& letters) const
     QStringList sounds = alignToSyllables(letters, phonemes);
     polish(sounds, letters);
     return sounds;
+}
+
+QString Pronouncer::loneSyllable(QStringView written) const
+{
+    const QStringList entry = taught_.value(lettersOf(written));
+    return entry.size() == 1 ? entry.front() : soundOut(written);
 }
 
 QString Pronouncer::sentence(QString text) const

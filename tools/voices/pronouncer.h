@@ -15,6 +15,9 @@ public:
     /// Throws std::invalid_argument if the word was taught with another number of syllables.
     QStringList syllables(const QStringList& written) const;
 
+    /// A syllable that belongs to no word. eSpeak is not asked, since it would spell many of them.
+    QString loneSyllable(QStringView written) const;
+
     /// A text for the synthesiser: taught words as their phonemes, and "1. Versuch" as "ersten Versuch".
     QString sentence(QString text) const;
 

@@ -85,13 +85,14 @@ void addWords(Script& script, const QString& path, const Pronouncer& pronouncer)
     }
 }
 
-void addSyllables(Script& script, const QString& path)
+void addSyllables(Script& script, const QString& path, const Pronouncer& pronouncer)
 {
     for (const auto& row : Table(path)) {
         const QString inhalt = row.text(u"inhalt");
         if (row.flag(u"ton"))
-            script.insert({vocabularyPath(u"silben", inhalt),
-                           {syllableUtterance(soundOut(inhalt), true), originOf(path, row), inhalt}});
+            script.insert(
+                {vocabularyPath(u"silben", inhalt),
+                 {syllableUtterance(pronouncer.loneSyllable(inhalt), true), originOf(path, row), inhalt}});
         if (row.flag(u"tonReduktion"))
             script.insert({vocabularyPath(u"silben", inhalt, u"_red"_s),
                            {syllableUtterance(soundOutReduced(inhalt), false), originOf(path, row), inhalt}});
@@ -157,7 +158,7 @@ Script readScript(const QString& contentFolder)
         addSpokenTexts(script, path, pronouncer);
     if (const QDir vocabulary(content.filePath(u"vocabulary"_s)); vocabulary.exists()) {
         addWords(script, vocabulary.filePath(u"woerter.tsv"_s), pronouncer);
-        addSyllables(script, vocabulary.filePath(u"silben.tsv"_s));
+        addSyllables(script, vocabulary.filePath(u"silben.tsv"_s), pronouncer);
     }
     for (const QFileInfo& file : QDir(content.filePath(u"chapters"_s)).entryInfoList({u"*.json"_s}))
         addChapter(script, file, pronouncer);
