@@ -3,6 +3,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/media/sound.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QStringList>
 
@@ -19,8 +20,8 @@ QString installationFolder();
 /// The folder of the modules made with tavin_test_module().
 QString modulesFolder();
 
-/// Starts Qt without a display or a sound card, unless the environment names one. Once per program.
-void startQt(int& argc, char** argv);
+/// Starts Qt without a display or a sound card. It runs for as long as the result is held.
+[[nodiscard]] std::shared_ptr<void> startQt(int& argc, char** argv);
 
 /// The stage in a real window, on a clock that is moved by hand and with fresh class-wide state.
 /// All input goes through Qt's own events. The storage directory is a new temporary folder.
@@ -100,7 +101,8 @@ public:
 private:
     DisplayObject& require(std::string_view path) const;
     QPointF toWindow(QPointF position) const;
-    void sendMouse(int type, QPointF position);
+    void sendMouse(QEvent::Type type, QPointF position);
+    void send(QEvent&& event);
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<StageWindow> window_;

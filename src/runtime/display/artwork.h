@@ -27,7 +27,6 @@ protected:
 
 private:
     struct Source;
-    struct Raster;
 
     std::shared_ptr<Source> source_;
     std::shared_ptr<Raster> raster_;

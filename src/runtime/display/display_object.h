@@ -13,6 +13,7 @@ class QTransform;
 namespace tavin {
 
 class Container;
+class Raster;
 class Stage;
 
 namespace event {
@@ -104,7 +105,7 @@ public:
     void setHandCursor(bool hand) { handCursor_ = hand; }
 
     /// The object follows the pointer at its present distance, and hears the pointer's moves and its
-    /// release wherever they happen. One object is dragged at a time.
+    /// release wherever they happen, if it was pressed. One object is dragged at a time.
     void startDrag();
     void stopDrag();
 
@@ -130,6 +131,8 @@ protected:
     virtual bool isInteractive() const { return false; }
     /// Whether a press gives the object the keyboard focus, and all moves until the release.
     virtual bool takesOverOnPress() const { return false; }
+    /// What the object does with a key that it had the focus for, once the listeners have run.
+    virtual void handleKey(const KeyEvent& /*key*/) {}
     /// The object came onto the stage or left it: the time to drop what was made for the screen.
     virtual void stageChanged(bool onStage);
 
@@ -142,11 +145,13 @@ private:
     friend class Container;
     friend class PointerTracker;
     friend class Stage;
-    struct Layer;
 
     QRectF filteredBounds() const;
     QPainterPath maskPath() const;
-    void damageParent(QRectF area) const;
+    bool affectsScreen() const;
+    void dropLayers();
+    void damagePlace();
+    void damageParent(const QRectF& area);
     void paintThroughLayer(QPainter& painter);
 
     template <class Change>
@@ -165,8 +170,8 @@ private:
     bool cached_ = false;
     Filters filters_;
     std::shared_ptr<DisplayObject> mask_;
-    Watch<DisplayObject> masked_; ///< The object that this one is the mask of.
-    std::unique_ptr<Layer> layer_;
+    Watch<DisplayObject> masked_;   ///< The object that this one is the mask of.
+    std::unique_ptr<Raster> layer_; ///< The picture of an object that is cached or filtered.
 };
 
 } // namespace tavin

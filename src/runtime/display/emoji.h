@@ -2,7 +2,7 @@
 
 #include "runtime/display/display_object.h"
 
-#include <QImage>
+#include <QString>
 
 namespace tavin {
 
@@ -20,7 +20,7 @@ protected:
 private:
     QString emoji_;
     double size_;
-    QImage image_;
+    std::shared_ptr<Raster> raster_;
 };
 
 } // namespace tavin

@@ -42,7 +42,7 @@ private:
     void follow(QPointF position);
     void updateHover();
     void updateCursor();
-    void detectSwipe(const Press& press);
+    bool detectSwipe(const Press& press);
 
     Stage& stage_;
     QPointF position_;

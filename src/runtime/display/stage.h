@@ -61,7 +61,7 @@ public:
     void setFocus(DisplayObject* object);
 
     QPointF pointerPosition() const;
-    /// From now on a quick stroke also sends event::swipe.
+    /// From now on a quick stroke sends event::swipe, and no click.
     void enableSwipes();
 
     /// Ends the program once the current event is handled.
@@ -81,7 +81,6 @@ protected:
 
 private:
     friend class DisplayObject;
-    friend class Container;
     friend class PointerTracker;
 
     void damage(const QRectF& area);

@@ -24,11 +24,12 @@ protected:
     void paint(QPainter& painter) override;
     bool isInteractive() const override { return true; }
     bool takesOverOnPress() const override { return true; }
+    void handleKey(const KeyEvent& key) override;
+    void stageChanged(bool onStage) override;
 
 private:
     void forwardPointer(const PointerEvent& pointer);
     void forwardWheel(const WheelEvent& wheel);
-    void forwardKey(const KeyEvent& key);
 
     std::unique_ptr<QGraphicsScene> scene_;
     QGraphicsProxyWidget* proxy_; ///< Belongs to the scene.

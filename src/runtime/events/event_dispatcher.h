@@ -94,7 +94,10 @@ private:
     template <class Owner, class Handler>
     static Listener makeListener(Owner* owner, Handler handler, Phase phase, bool once)
     {
-        Listener listener{.owner = owner, .phase = phase, .once = once};
+        Listener listener;
+        listener.owner = owner;
+        listener.phase = phase;
+        listener.once = once;
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             listener.method = handler;
             listener.isSameMethod = matcherFor(handler);

@@ -36,11 +36,12 @@ protected:
     void stageChanged(bool onStage) override;
 
 private:
-    void open(const QString& url);
+    void open();
     void advance();
-    void fail(const QString& reason);
+    void fail(const std::exception& fault);
 
     QSizeF size_;
+    QString url_;
     std::unique_ptr<VideoDecoder> decoder_;
     std::shared_ptr<SoundChannel> sound_;
     Duration startedAt_{0};

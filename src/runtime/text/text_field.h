@@ -78,16 +78,16 @@ protected:
     QRectF paintBounds() const override;
     bool isInteractive() const override { return true; }
     bool takesOverOnPress() const override { return isSelectable(); }
+    void handleKey(const KeyEvent& key) override;
     void stageChanged(bool onStage) override;
 
 private:
-    friend class Stage;
-    friend class TextEditing;
-
     const TextLayout& layout() const;
-    template <class Change>
-    void reflow(Change change);
+    void reflow(const std::function<void()>& change);
     void trackPointer(const PointerEvent& pointer);
+    void typeText(const QString& typed);
+    void erase(int begin, int end);
+    std::optional<int> caretAfter(int keyCode) const;
     void restartBlinking();
     bool hasFocus() const;
 

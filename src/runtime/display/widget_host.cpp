@@ -1,0 +1,113 @@
+#include "runtime/display/widget_host.h"
+
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace tavin {
+
+WidgetHost::WidgetHost(std::unique_ptr<QWidget> widget)
+    : scene_(std::make_unique<QGraphicsScene>()), proxy_(scene_->addWidget(widget.release()))
+{
+    proxy_->setPos(0, 0);
+    // No view ever shows this scene, and only an active one hands out the focus.
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(scene_.get(), &activation);
+
+    QObject::connect(scene_.get(), &QGraphicsScene::changed, [this](const QList<QRectF>& areas) {
+        for (const QRectF& area : areas)
+            invalidate(area);
+    });
+
+    for (const auto type : {event::pointerDown, event::pointerMove, event::pointerUp, event::releaseOutside,
+                            event::pointerLeave})
+        on(type, this, &WidgetHost::forwardPointer);
+    on(event::wheel, this, &WidgetHost::forwardWheel);
+    on(event::focusIn, this, [this] { scene_->setFocus(); });
+    on(event::focusOut, this, [this] { scene_->clearFocus(); });
+}
+
+WidgetHost::~WidgetHost()
+{
+    scene_->disconnect();
+}
+
+QWidget& WidgetHost::widget() const
+{
+    return *proxy_->widget();
+}
+
+QRectF WidgetHost::localBounds() const
+{
+    return proxy_->geometry();
+}
+
+void WidgetHost::paint(QPainter& painter)
+{
+    const QRectF exposed = painter.hasClipping() ? localBounds() & painter.clipBoundingRect() : localBounds();
+    const QRectF area = exposed.toAlignedRect();
+    if (!area.isEmpty())
+        scene_->render(&painter, area, area);
+}
+
+void WidgetHost::forwardPointer(const PointerEvent& pointer)
+{
+    const bool down = pointer.type() == event::pointerDown;
+    const bool up = pointer.type() == event::pointerUp || pointer.type() == event::releaseOutside;
+    const bool elsewhere = pointer.type() == event::pointerLeave || pointer.type() == event::releaseOutside;
+    const QPointF position = elsewhere ? QPointF(-1, -1) : stageToLocal(pointer.stagePosition);
+    if (down)
+        pressPosition_ = position;
+    pressed_ = down || (pressed_ && !up);
+
+    QGraphicsSceneMouseEvent mouse(down ? QEvent::GraphicsSceneMousePress
+                                   : up ? QEvent::GraphicsSceneMouseRelease
+                                        : QEvent::GraphicsSceneMouseMove);
+    mouse.setScenePos(position);
+    mouse.setScreenPos(position.toPoint());
+    mouse.setLastScenePos(lastPosition_);
+    mouse.setLastScreenPos(lastPosition_.toPoint());
+    mouse.setButtonDownScenePos(Qt::LeftButton, pressPosition_);
+    mouse.setButtonDownScreenPos(Qt::LeftButton, pressPosition_.toPoint());
+    mouse.setButton(down || up ? Qt::LeftButton : Qt::NoButton);
+    mouse.setButtons(pressed_ ? Qt::LeftButton : Qt::NoButton);
+    lastPosition_ = position;
+    QApplication::sendEvent(scene_.get(), &mouse);
+}
+
+void WidgetHost::forwardWheel(const WheelEvent& wheel)
+{
+    const bool vertical = wheel.angleDelta.y() != 0;
+    const QPointF position = stageToLocal(wheel.stagePosition);
+    QGraphicsSceneWheelEvent turn(QEvent::GraphicsSceneWheel);
+    turn.setScenePos(position);
+    turn.setScreenPos(position.toPoint());
+    turn.setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    turn.setDelta(vertical ? wheel.angleDelta.y() : wheel.angleDelta.x());
+    QApplication::sendEvent(scene_.get(), &turn);
+}
+
+void WidgetHost::handleKey(const KeyEvent& key)
+{
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, key.shift)
+        .setFlag(Qt::ControlModifier, key.ctrl)
+        .setFlag(Qt::AltModifier, key.alt);
+    QKeyEvent forwarded(key.type() == event::keyDown ? QEvent::KeyPress : QEvent::KeyRelease, key.qtKey,
+                        modifiers, key.text, key.autoRepeat);
+    QApplication::sendEvent(scene_.get(), &forwarded);
+}
+
+void WidgetHost::stageChanged(bool onStage)
+{
+    DisplayObject::stageChanged(onStage);
+    // A caret would go on blinking, and waking the program, off the stage.
+    if (!onStage)
+        scene_->clearFocus();
+}
+
+} // namespace tavin

@@ -1,0 +1,39 @@
+#include "runtime/window/application.h"
+
+#include "runtime/core/class_wide.h"
+#include "runtime/core/errors.h"
+#include "runtime/core/files.h"
+#include "runtime/display/artwork.h"
+#include "runtime/window/stage_window.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace tavin {
+
+int runApplication(int argc, char** argv, const std::function<void()>& start)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(u"tavin"_s);
+    QApplication::setApplicationDisplayName(u"Tavin"_s);
+    QApplication::setDesktopFileName(u"tavin"_s);
+    QApplication::setWindowIcon(QIcon(files::localPath(Artwork::urlOf(u"tavin"_s))));
+
+    // One timer wakes the program for the clock's next job, so at rest nothing runs at all.
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&alarm, &QTimer::timeout, [] { theClock().runDueJobs(); });
+    const QScopeGuard cleanUp(resetClassWideState);
+    theClock().followRealTime([&alarm](Duration wait) { alarm.start(wait); });
+
+    StageWindow window(stage());
+    stage().on(event::quit, &stage(), [] { QApplication::exit(); });
+    guarded(start);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace tavin
