@@ -44,8 +44,9 @@ Table::Table(const QString& path) : Table(path, readText(path)) {}
 
 Table::Table(QString path, QString content) : path_(std::move(path)), content_(std::move(content))
 {
+    const auto lines = QStringView(content_).split(u'\n');
     int number = 0;
-    for (QStringView line : QStringView(content_).split(u'\n')) {
+    for (QStringView line : lines) {
         ++number;
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -53,6 +54,8 @@ Table::Table(QString path, QString content) : path_(std::move(path)), content_(s
             continue;
         if (columns_.empty()) {
             appendCells(line, columns_);
+            rows_.reserve(lines.size());
+            cells_.reserve(lines.size() * columns_.size());
             continue;
         }
         const std::size_t first = cells_.size();

@@ -23,6 +23,8 @@ constexpr EditionColumn v2015{2015, u"v2015"};
 /// Rows are looked up by their text, so no text may stand twice, not even in another case.
 class UniqueTexts {
 public:
+    explicit UniqueTexts(std::size_t expected) { lines_.reserve(expected); }
+
     void add(const QString& text, const Table::Row& row)
     {
         const auto [entry, isNew] = lines_.emplace(text.toLower(), row.line());
@@ -74,9 +76,11 @@ void requireLetters(const Table::Row& row, QStringView syllable, QChar optionalE
 
 std::shared_ptr<const WortKorvel> readWort(const Table::Row& row)
 {
+    const QStringView marked = row.cell(u"inhalt");
     QString inhalt;
+    inhalt.reserve(marked.size());
     Positionen klatschsilben;
-    for (const QStringView syllable : row.cell(u"inhalt").tokenize(syllableMark)) {
+    for (const QStringView syllable : marked.tokenize(syllableMark)) {
         requireLetters(row, syllable, u'-');
         if (!inhalt.isEmpty())
             klatschsilben.push_back(static_cast<int>(inhalt.size()));
@@ -103,7 +107,7 @@ auto readRows(const Table& table, std::shared_ptr<const Row> (*read)(const Table
 {
     std::vector<std::shared_ptr<const Row>> rows;
     rows.reserve(table.rows().size());
-    UniqueTexts texts;
+    UniqueTexts texts(table.rows().size());
     for (const auto& row : table) {
         rows.push_back(read(row));
         texts.add(rows.back()->inhalt(), row);
