@@ -23,11 +23,15 @@ function(tavin_add_folders parent)
     endforeach()
 endfunction()
 
-# The C++ files of the current folder and its sub-folders, less main.cpp, those below modules/
+# The C++ files of the current folder and its sub-folders, less main.cpp, the tests' modules/
 # and those of a sub-folder that was added as a target of its own.
 function(_tavin_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" *.cpp *.h)
-    list(FILTER sources EXCLUDE REGEX "^main\\.cpp$|^modules/")
+    list(FILTER sources EXCLUDE REGEX "^main\\.cpp$")
+    file(RELATIVE_PATH here "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT here MATCHES "^src/")
+        list(FILTER sources EXCLUDE REGEX "^modules/")
+    endif()
     get_directory_property(folders SUBDIRECTORIES)
     foreach(folder IN LISTS folders)
         cmake_path(GET folder FILENAME name)
