@@ -45,14 +45,13 @@ std::shared_ptr<Clip> makeSprechblase(const Layout& layout, int nummer)
 
 Tavin2ModulDialogStandardPomu::Tavin2ModulDialogStandardPomu()
 {
-    const auto sprecherEbene = children().back();
     for (int nummer = 1; const Layout& layout : layouts)
         addChildAt(makeSprechblase(layout, nummer++), 0);
+    // Above the speaker, whose picture would take the clicks with its empty corners.
     for (const auto& taster : {addDrucktaster(*this, "drucktasterHilfe", symbol::hilfe),
                                addDrucktaster(*this, "drucktasterOk", symbol::ok),
                                addDrucktaster(*this, "drucktasterSchliessen", symbol::schliessen)})
         taster->setScale(58 / buttonSize);
-    addChild(sprecherEbene);
 
     setCached(true);
     setGroesse(1);
