@@ -1,7 +1,7 @@
 #include "engine/controls/textfeld.h"
 
+#include "keyboard/virtual_keyboard.h"
 #include "runtime/display/stage.h"
-#include "runtime/modules/class_registry.h"
 #include "session/starter_basis.h"
 #include "text/farben.h"
 
@@ -97,8 +97,7 @@ void Textfeld::activateSoftInput()
 
 void Textfeld::tastaturRufen()
 {
-    if (const auto tastatur = classRegistry().create<SoftKeyboard>("VirtualKeyBoard"))
-        tastatur->bind(*anzeige_);
+    VirtualKeyBoard::getInstance().setTarget(*anzeige_);
     stage().setFocus(nullptr);
 }
 

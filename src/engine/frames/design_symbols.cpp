@@ -5,6 +5,7 @@
 #include "engine/frames/hauptmenue.h"
 #include "engine/frames/menue.h"
 #include "engine/frames/sprechblasen_dialog.h"
+#include "keyboard/virtual_keyboard.h"
 #include "runtime/display/artwork.h"
 #include "runtime/media/sound.h"
 #include "runtime/modules/class_registry.h"
@@ -40,6 +41,7 @@ void registerDesignSymbols()
 {
     ClassRegistry& registry = classRegistry();
     registerButtonSymbols(registry);
+    VirtualKeyBoard::registerClass();
 
     registry.add<Tooltip>(symbol::tooltip);
     registry.add<Tavin2Seitenzaehler>(symbol::seitenzaehler);
