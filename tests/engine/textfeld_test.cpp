@@ -113,5 +113,29 @@ TEST_F(SyllableField, ARefusedCharacterColoursNothingLater)
     EXPECT_EQ(colours(), "bbb");
 }
 
+TEST_F(SyllableField, OnATouchDeviceOnlyTheOnScreenKeyboardWritesAndDoesSoInThePenColour)
+{
+    StarterBasis::values().useSoftKeyboard = true;
+    Textfeld& textfeld = wrap();
+    const auto tapKeys = [this](std::initializer_list<std::string> names) {
+        for (const std::string& name : names) {
+            tap("key_" + name);
+            wait(1ms);
+        }
+    };
+    tap("field");
+    wait(1s);
+    type(u"x"_s);
+    tapKeys({"shift", "M", "a"});
+    textfeld.setKlatschsilbenFarbe(Rot);
+    tapKeys({"m", "a"});
+    savePicture(u"keyboard_two_colours"_s);
+    EXPECT_EQ(textfeld.silbentext().toString(), u"Ma|ma\n"_s);
+
+    tapKeys({"del", "del"});
+    EXPECT_EQ(colours(), "bb");
+    EXPECT_EQ(textfeld.klatschsilbenFarbe(), Blau);
+}
+
 } // namespace
 } // namespace tavin
