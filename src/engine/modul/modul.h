@@ -21,6 +21,12 @@ public:
     }
     virtual LeinwandFunktionen* uiLwFnIt() const { return nullptr; }
     virtual DialogProxy* dialog() { return nullptr; }
+
+    /// The checked call: the function table if this entry may be called now, else null.
+    LeinwandFunktionen* tabelleFuer(std::string_view eintrag, std::string_view innererName = {}) const
+    {
+        return uiLwFnCkIt(eintrag, innererName) ? uiLwFnIt() : nullptr;
+    }
 };
 
 } // namespace tavin
