@@ -2,6 +2,7 @@
 
 #include "engine/canvas/leinwand.h"
 #include "engine/controls/symbole.h"
+#include "keyboard/virtual_keyboard.h"
 #include "runtime/core/trace.h"
 
 namespace tavin {
@@ -21,6 +22,7 @@ UiDesign::UiDesign()
     trace(u"UiUe_Pomu_"_s);
     *vokabular() = {readWorttabelle(), readSilbentabelle()};
     Leinwand::setVokabular(vokabular());
+    VirtualKeyBoard::registerClass();
 }
 
 void UiDesign::initDesign(const std::shared_ptr<Clip>& ladezustand)
