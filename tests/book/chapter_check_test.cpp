@@ -60,6 +60,7 @@ TEST_F(ChapterCheckTest, NamesThePageAndWhatIsWrongWithIt)
         {uR"("[Som·mer·son·nen·schein]")"_s,
          {},
          uR"(the text does not fit: "Sommersonnenschein" is too long for a word card)"_s},
+        {uR"("[Äs·te]")"_s, {}, uR"("Äste" is too tall for a word card)"_s},
         {mu, uR"({"art": "tiere/kuh"})"_s, uR"(an item needs "at": [x, y])"_s},
         {mu, uR"({"at": [1, 2]})"_s, uR"(an item needs either "art" or "emoji")"_s},
         {mu, uR"({"art": "tiere/kuh", "at": [1, 2], "flipp": true})"_s,

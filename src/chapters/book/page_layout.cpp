@@ -30,6 +30,8 @@ constexpr double aboveBaseline = 1.0;
 constexpr double belowBaseline = 0.5;
 /// A gap mark reaches from just below the descenders of the line above to just below its own.
 constexpr double gapBelowBaseline = 0.26;
+/// The word card that is cut from such a mark has no room for the dots of a capital umlaut.
+constexpr double tallestGap = 0.85;
 
 double blockHeight(std::size_t lineCount)
 {
@@ -105,6 +107,8 @@ PageLayout::PageLayout(const ChapterPage& page) : scene_(page.scene)
         for (const SetLine::Gap& gap : line.gaps) {
             const QRectF mark = box(gap.span, gapBelowBaseline - linePitch, gapBelowBaseline);
             gapMarks_.push_back({toSheet.mapRect(mark), gap.word});
+            if (gap.ascent > tallestGap)
+                misfit_ = u"\"%1\" is too tall for a word card"_s.arg(gap.word);
         }
         toSheet.translate(0, linePitch);
     }

@@ -36,7 +36,7 @@ public:
     /// In reading order.
     const std::vector<GapMark>& gapMarks() const { return gapMarks_; }
 
-    /// Why the text cannot be printed well, if so. It is laid out all the same, in type that is too small.
+    /// Why the text cannot be printed well, if so. It is laid out all the same.
     const std::optional<QString>& misfit() const { return misfit_; }
 
 private:

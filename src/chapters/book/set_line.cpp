@@ -74,6 +74,8 @@ void setWord(const MarkedWord& word, Compositor& compositor, SetLine& line)
             const QPainterPath piece = compositor.set(text.sliced(position, pieceEnd - position));
             if (opensGap)
                 line.gaps.push_back({{.left = piece.boundingRect().left() - gapMargin}, word.gapText()});
+            if (position >= word.gapStart && position < gapEnd)
+                line.gaps.back().ascent = std::max(line.gaps.back().ascent, -piece.boundingRect().top());
             if (pieceEnd == gapEnd) {
                 line.gaps.back().span.right = compositor.inkEnd() + gapMargin;
                 compositor.keepClear(gapClearance);

@@ -22,6 +22,8 @@ struct SetLine {
         /// The word with a margin, without the punctuation around it.
         Span span;
         QString word;
+        /// How far its ink rises above the baseline.
+        double ascent = 0;
     };
 
     std::vector<Syllable> syllables;
