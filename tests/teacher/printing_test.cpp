@@ -1,0 +1,111 @@
+#include "teacher/printing/print_text_area.h"
+#include "teacher/results/schuelerauswertung.h"
+#include "teacher/tools_test.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+
+namespace tavin::test {
+namespace {
+
+class PrintingTest : public ToolsTest {
+protected:
+    /// Prints on A4 into a PDF, and reads the text of each sheet back.
+    QStringList printSheets(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("TAVIN_PICTURES", temporaryPath());
+        const QString file = u"%1/%2.pdf"_s.arg(folder, name);
+        tools->schuelerauswertung()->print([&](QPrinter& printer) {
+            printer.setOutputFileName(file);
+            return printer.setPageSize(QPageSize(QPageSize::A4));
+        });
+
+        QProcess reader;
+        reader.start(u"pdftotext"_s, {u"-layout"_s, file, u"-"_s});
+        EXPECT_TRUE(reader.waitForFinished());
+        return QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    }
+
+    void expectHeadAndFoot(const QStringList& sheets)
+    {
+        for (int index = 0; index < sheets.size(); ++index) {
+            const std::string sheet = sheets[index].simplified().toStdString();
+            EXPECT_THAT(sheet, testing::StartsWith("Ergebnisse von „<b>Jö“ im Spiel „Silbenpuzzle“"));
+            EXPECT_THAT(sheet, testing::EndsWith("Seite " + std::to_string(index + 1)));
+        }
+    }
+
+    void SetUp() override { tools->username = u"<b>Jö"_s; }
+};
+
+TEST_F(PrintingTest, TheGridHasEveryRowOnceUnderItsHeader)
+{
+    const auto minuteOf = [](int run) { return u"%1:%2"_s.arg(10 + run / 40).arg(10 + run % 40); };
+    for (int run = 0; run < 70; ++run) {
+        std::vector<QStringList> mistakes(run % 4, QStringList{u"a"_s});
+        mistakes.resize(mistakes.size() + run % 3, {u"a"_s, u"b"_s});
+        mistakes.resize(10);
+        play(puzzle(9 + run / 6), mistakes, u"2016-03-07 %1:00"_s.arg(minuteOf(run)));
+    }
+    openResults();
+    teacher.clickTile(puzzleTile);
+
+    const QStringList sheets = printSheets(u"teacher_grid"_s);
+    ASSERT_EQ(sheets.size(), 3);
+    expectHeadAndFoot(sheets);
+    EXPECT_EQ(sheets.filter(u"Ergebnis vom:"_s).size(), 3);
+    for (int run = 0; run < 70; ++run)
+        EXPECT_EQ(sheets.join(u' ').count(u"07.03.2016 "_s + minuteOf(run)), 1) << run;
+}
+
+TEST_F(PrintingTest, TheDetailsHaveEveryLineOnce)
+{
+    std::vector<QStringList> mistakes;
+    for (int exercise = 0; exercise < 13; ++exercise)
+        mistakes.push_back({u"<i>Mama %1"_s.arg(exercise), u"Lama und Oma "_s.repeated(exercise + 1)});
+    play(puzzle(12), mistakes);
+    openResults();
+    teacher.clickTile(puzzleTile);
+    teacher.clickResult(0);
+
+    const QStringList sheets = printSheets(u"teacher_details"_s);
+    ASSERT_EQ(sheets.size(), 3);
+    expectHeadAndFoot(sheets);
+    QStringList body;
+    for (const QString& sheet : sheets)
+        body << sheet.trimmed().split(u'\n').sliced(1).first(sheet.trimmed().count(u'\n') - 1);
+    EXPECT_EQ(body.join(u' ').simplified(), teacher.detailLines().join(u' ').simplified());
+}
+
+TEST_F(PrintingTest, OneLineTooManyGetsASheetOfItsOwn)
+{
+    const QSizeF twoLinesAndAHalf(200, 2.5 * PrintTextArea::lineHeight);
+    EXPECT_FALSE(PrintTextArea(twoLinesAndAHalf, u"a<br>b"_s).validNextPage());
+    PrintTextArea area(twoLinesAndAHalf, u"a<br>b<br>c"_s);
+    ASSERT_TRUE(area.validNextPage());
+    area.nextPage();
+    EXPECT_FALSE(area.validNextPage());
+}
+
+TEST_F(PrintingTest, TheTilesAreNotPrintedAndAnEmptyGridIsOneSheet)
+{
+    int dialogs = 0;
+    const auto cancel = [&](QPrinter& printer) {
+        printer.setOutputFileName(temporaryPath(u"cancelled.pdf"_s));
+        ++dialogs;
+        return false;
+    };
+    openResults();
+    tools->schuelerauswertung()->print(cancel);
+    EXPECT_EQ(dialogs, 0);
+
+    teacher.clickTile(puzzleTile);
+    tools->schuelerauswertung()->print(cancel);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(QFile::exists(temporaryPath(u"cancelled.pdf"_s)));
+    EXPECT_EQ(printSheets(u"teacher_empty"_s).size(), 1);
+}
+
+} // namespace
+} // namespace tavin::test
