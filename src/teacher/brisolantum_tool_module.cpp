@@ -29,6 +29,12 @@ CustomApplicationSkin& Brisolantum_ToolModule::skin() const
     return static_cast<CustomApplicationSkin&>(widgets_->widget());
 }
 
+void Brisolantum_ToolModule::setEnabled(bool enabled)
+{
+    setPointerEnabled(enabled);
+    setAlpha(enabled ? 1 : 0.5);
+}
+
 void Brisolantum_ToolModule::installStandAloneDefaults()
 {
     getTotalResults = [this](ResultsView&) { schuelerauswertung_->showGames(u"allGames"_s); };

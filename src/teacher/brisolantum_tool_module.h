@@ -30,6 +30,8 @@ public:
     void stopMoviep();
 
     CustomApplicationSkin& skin() const;
+    /// Disabled tools take no clicks and are half transparent.
+    void setEnabled(bool enabled);
 
     // Null until first shown.
     Schuelerauswertung* schuelerauswertung() const { return schuelerauswertung_; }

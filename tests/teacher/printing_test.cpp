@@ -46,7 +46,7 @@ TEST_F(PrintingTest, TheGridHasEveryRowOnceUnderItsHeader)
         std::vector<QStringList> mistakes(run % 4, QStringList{u"a"_s});
         mistakes.resize(mistakes.size() + run % 3, {u"a"_s, u"b"_s});
         mistakes.resize(10);
-        play(puzzle(9 + run / 6), mistakes, u"2016-03-07 %1:00"_s.arg(minuteOf(run)));
+        play(puzzle(3 + run / 6), mistakes, u"2016-03-07 %1:00"_s.arg(minuteOf(run)));
     }
     openResults();
     teacher.clickTile(puzzleTile);

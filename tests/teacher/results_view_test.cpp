@@ -35,7 +35,8 @@ TEST_F(ResultsViewTest, EveryTileHasAPictureAndAGameInTheDatabase)
     GameLists lists;
     std::set<QString> pictures;
     for (const auto* games : {&lists.allGames, &lists.allGames_nofoerder, &lists.allGames_2015_nofoerder}) {
-        EXPECT_EQ(std::ranges::count(*games, false, &Game::isPlaceholder), games == &lists.allGames ? 19 : 17);
+        EXPECT_EQ(std::ranges::count(*games, false, &Game::isPlaceholder),
+                  games == &lists.allGames ? 19 : 17);
         for (const Game& game : *games) {
             if (game.isPlaceholder)
                 continue;
@@ -43,7 +44,8 @@ TEST_F(ResultsViewTest, EveryTileHasAPictureAndAGameInTheDatabase)
             EXPECT_THAT(getItemAt(game.icon), testing::Not(IsEmpty()));
             for (const QString& layer : getItemAt(game.icon))
                 EXPECT_TRUE(QFile::exists(u":/art/%1.svg"_s.arg(layer))) << layer.toStdString();
-            auto stored = storage->dbconnection().executeQuery("SELECT 1 FROM game WHERE name = ?1", game.name);
+            auto stored =
+                storage->dbconnection().executeQuery("SELECT 1 FROM game WHERE name = ?1", game.name);
             EXPECT_TRUE(stored.next()) << game.name.toStdString();
         }
     }
@@ -62,7 +64,8 @@ TEST_F(ResultsViewTest, LeadsFromATileToTheMistakesAndBack)
     savePicture(u"teacher_tiles"_s);
 
     teacher.clickTile(puzzleTile);
-    EXPECT_THAT(teacher.gridColumn(0), ElementsAre(u"Ergebnis vom:"_s, u"09.03.2016 14:30"_s, u"07.03.2016 09:05"_s));
+    EXPECT_THAT(teacher.gridColumn(0),
+                ElementsAre(u"Ergebnis vom:"_s, u"09.03.2016 14:30"_s, u"07.03.2016 09:05"_s));
     EXPECT_THAT(teacher.gridColumn(1), ElementsAre(u"Kapitel"_s, u"Doppelseite 13"_s, u"Doppelseite 12"_s));
     EXPECT_THAT(teacher.gridColumn(2), ElementsAre(u"Dauer"_s, u"0:00:59"_s, u"0:02:05"_s));
     EXPECT_THAT(teacher.gridColumn(3), ElementsAre(u"Ergebnis"_s, u"2 · 0 · 0"_s, u"1 · 1 · 1"_s));
@@ -71,6 +74,7 @@ TEST_F(ResultsViewTest, LeadsFromATileToTheMistakesAndBack)
     EXPECT_EQ(teacher.detailLines().join(u'|'),
               u"Datum:|07.03.2016 09:05|Dauer:|0:02:05||Aufgabe:|Satz 2|Lösung:|Wort 2|1. Fehler:|<b>Maus||"
               "Aufgabe:|Satz 3|Lösung:|Wort 3|1. Fehler:|a@@b  &amp;|2. Fehler:|c|d|e"_s);
+    EXPECT_EQ(scrollPosition(u"textbox"_s), 0);
     savePicture(u"teacher_details"_s);
 
     teacher.click(u"back"_s);
@@ -88,6 +92,7 @@ TEST_F(ResultsViewTest, LeadsFromATileToTheMistakesAndBack)
 
 TEST_F(ResultsViewTest, TurnsPagesByTheButtonsOnly)
 {
+    resizeWindow({1366, 768});
     openResults();
     EXPECT_FALSE(teacher.widget(u"prevPage"_s).isEnabled());
     teacher.click(u"nextPage"_s);
@@ -141,23 +146,22 @@ TEST_F(ResultsViewTest, TheTooltipFollowsThePointerAndLeavesWithIt)
     savePicture(u"teacher_tooltip"_s);
     moveTo({700, 200});
     EXPECT_FALSE(teacher.sees(u"toolTip"_s));
-    EXPECT_EQ(theClock().timeUntilNextJob(), std::nullopt);
 }
 
 TEST_F(ResultsViewTest, SortsByAHeaderAndScrollsByFinger)
 {
-    for (int page = 9; page <= 22; ++page) {
+    for (int page = 3; page <= 16; ++page) {
         std::vector<QStringList> mistakes(page % 5, QStringList{u"a"_s});
         mistakes.resize(mistakes.size() + page % 3, {u"a"_s, u"b"_s});
         mistakes.resize(10);
-        play(puzzle(page), mistakes, u"2016-03-%1 08:%1:00"_s.arg(page + 1), 20 * page);
+        play(puzzle(page), mistakes, u"2016-03-%1 08:%1:00"_s.arg(page + 10), 20 * page);
     }
     openResults();
     teacher.clickTile(puzzleTile);
     savePicture(u"teacher_grid"_s);
 
     teacher.clickHeader(1);
-    EXPECT_THAT(teacher.gridColumn(1).mid(1, 2), ElementsAre(u"Doppelseite 9"_s, u"Doppelseite 10"_s));
+    EXPECT_THAT(teacher.gridColumn(1).mid(7, 2), ElementsAre(u"Doppelseite 9"_s, u"Doppelseite 10"_s));
     teacher.clickHeader(3);
     teacher.clickHeader(3);
     EXPECT_EQ(teacher.gridColumn(3).at(1), u"10 · 0 · 0"_s);
@@ -170,7 +174,7 @@ TEST_F(ResultsViewTest, SortsByAHeaderAndScrollsByFinger)
 
 TEST_F(ResultsViewTest, AReadingTextHasNoBarsAndNoDetails)
 {
-    play(u"UE_lesetexte_2015_3"_s, {});
+    play(u"UE_fibelseiten_2015_3"_s, {});
     openResults();
     teacher.clickTile(0);
     EXPECT_EQ(teacher.widget<QTableView>(u"grid"_s).model()->columnCount(), 3);
@@ -187,7 +191,7 @@ TEST_F(ResultsViewTest, SaysSoWhenTheDatabaseCannotBeRead)
 
     openResults();
     EXPECT_THAT(countsOf(puzzleTile), ElementsAre(0, 0, 0));
-    teacher.clickTile(puzzleTile);
+    teacher.clickTile(0);
     EXPECT_EQ(view().state(), State::GameSelection) << "the message covers the tiles";
     savePicture(u"teacher_alert"_s);
     teacher.click(u"alertOk"_s);

@@ -29,6 +29,7 @@ TEST_F(StandAloneTest, ListsThreeSamplePupilsWhoCannotBeRenamed)
 
 TEST_F(StandAloneTest, AButtonChangesOnlyWhilePressedOrDisabled)
 {
+    resizeWindow({1366, 768});
     QWidget& button = teacher.widget(u"btn_benutzer"_s);
     const QPointF plate = teacher.onStage(button, {100, 6});
     const std::uint32_t up = pixel(plate);

@@ -42,7 +42,10 @@ public:
     {
         return stage_.find("application/widgets").localToStage(widget.mapTo(widget.window(), point));
     }
-    QPointF centreOf(const QString& name) const { return onStage(widget(name), widget(name).rect().center()); }
+    QPointF centreOf(const QString& name) const
+    {
+        return onStage(widget(name), widget(name).rect().center());
+    }
     QPointF centreOfItem(const QString& view, int row) const
     {
         const auto& items = widget<QAbstractItemView>(view);

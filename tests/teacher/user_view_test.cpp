@@ -36,6 +36,8 @@ TEST_F(UserViewTest, AClickAnywhereOnARowSwitchesThePupilAndADragDoesNot)
         EXPECT_EQ(storage->BLID(), users[row].userId);
         EXPECT_EQ(view().users(), storage->getUsers());
     }
+    for (int x = 180; x < 250; ++x)
+        ASSERT_EQ(pixel(QPointF(x, 481)), theme::sky.rgb() & 0xFFFFFF) << "a name runs out of the list";
     savePicture(u"teacher_users"_s);
 
     for (int stroke = 0; stroke < 4; ++stroke)
@@ -82,6 +84,10 @@ TEST_F(UserViewTest, HoldsTheFocusOnADuplicateUntilItIsMended)
     teacher.typeName(0, u"Mia"_s);
     teacher.typeName(2, u"Mia"_s);
     teacher.click(u"userName4"_s);
+    wait(1ms);
+    type(u"x"_s);
+    EXPECT_EQ(teacher.nameField(2).text(), u"Miax"_s);
+    pressKey(Qt::Key_Backspace);
     EXPECT_TRUE(teacher.sees(u"error2"_s));
     savePicture(u"teacher_duplicate"_s);
     teacher.click(u"closeButton"_s);

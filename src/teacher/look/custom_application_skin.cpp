@@ -3,7 +3,6 @@
 #include "teacher/look/image_button.h"
 #include "teacher/look/theme.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -40,13 +39,6 @@ void CustomApplicationSkin::setControlBarShown(bool shown)
 void CustomApplicationSkin::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), backgroundColor_);
-}
-
-void CustomApplicationSkin::changeEvent(QEvent* change)
-{
-    if (change->type() == QEvent::EnabledChange)
-        theme::setDimmed(*this, !isEnabled());
-    QWidget::changeEvent(change);
 }
 
 } // namespace tavin

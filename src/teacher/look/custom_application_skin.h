@@ -7,7 +7,7 @@ class QVBoxLayout;
 namespace tavin {
 
 /// The root widget of the tools: their background colour, their content, and room for a control bar
-/// above it. While disabled, all of it is half transparent.
+/// above it.
 class CustomApplicationSkin : public QWidget {
 public:
     CustomApplicationSkin();
@@ -22,7 +22,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void changeEvent(QEvent* change) override;
 
 private:
     QColor backgroundColor_ = Qt::black;

@@ -5,7 +5,6 @@
 #include "runtime/text/font.h"
 #include "teacher/look/theme.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace tavin {
@@ -45,20 +44,31 @@ void ImageButton::onClick(std::function<void()> action)
 void ImageButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const bool down = isDown() && isEnabled();
+    if (isEnabled())
+        return paintFace(painter, isDown());
+
+    // Dimmed as one picture, or its layers would show through each other.
+    const double scale = painter.deviceTransform().m11();
+    QImage face(size() * scale, QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    {
+        QPainter facePainter(&face);
+        facePainter.scale(scale, scale);
+        paintFace(facePainter, false);
+    }
+    painter.setOpacity(0.5);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), face);
+}
+
+void ImageButton::paintFace(QPainter& painter, bool down) const
+{
     const QString plate = text().isEmpty() ? u"engine/buttons/rund"_s : u"teacher/taster"_s;
     theme::paintPicture(painter, plate + (down ? u"_down"_s : u"_up"_s), rect());
 
     painter.translate(text().isEmpty() ? 0 : 6, down ? 2 : 0);
     theme::paintPicture(painter, skin_.sign.toString(), QRect({}, roundSize));
     theme::paintLine(painter, QRectF(48, 0, width() - 64, 44), text(), schoolFont(16, true));
-}
-
-void ImageButton::changeEvent(QEvent* change)
-{
-    if (change->type() == QEvent::EnabledChange)
-        theme::setDimmed(*this, !isEnabled());
-    QAbstractButton::changeEvent(change);
 }
 
 } // namespace tavin

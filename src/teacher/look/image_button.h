@@ -28,9 +28,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void changeEvent(QEvent* change) override;
 
 private:
+    void paintFace(QPainter& painter, bool down) const;
+
     DrucktasterSkin skin_;
 };
 

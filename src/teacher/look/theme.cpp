@@ -3,7 +3,6 @@
 #include "runtime/core/class_wide.h"
 #include "runtime/text/font.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -61,14 +60,6 @@ void paintLine(QPainter& painter, const QRectF& box, const QString& text, const 
     painter.setPen(colour);
     const int flags = static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip;
     painter.drawText(box, flags, QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
-}
-
-void setDimmed(QWidget& widget, bool dimmed)
-{
-    auto effect = dimmed ? std::make_unique<QGraphicsOpacityEffect>() : nullptr;
-    if (effect)
-        effect->setOpacity(0.5);
-    widget.setGraphicsEffect(effect.release());
 }
 
 QLabel* addLabel(QWidget& parent, const QRect& box, int fontSize, const QString& text)

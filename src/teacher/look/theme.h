@@ -39,9 +39,6 @@ void paintCard(QPainter& painter, const QRectF& box, const QColor& fill = paper,
 void paintLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                const QColor& colour = ink, Qt::Alignment alignment = Qt::AlignLeft);
 
-/// Shows a widget, with all that is in it, at half opacity.
-void setDimmed(QWidget& widget, bool dimmed);
-
 /// A label for plain text that wraps. It belongs to `parent`.
 QLabel* addLabel(QWidget& parent, const QRect& box, int fontSize, const QString& text = {});
 

@@ -30,6 +30,7 @@ void GameDetails::setDetailsText(const QString& html)
 {
     detailsText_ = html;
     setDetailsHtml(*textbox_->document(), html, textSize, textLineHeight);
+    textbox_->moveCursor(QTextCursor::Start);
     textbox_->verticalScrollBar()->setValue(0);
 }
 

@@ -63,6 +63,8 @@ void SpieleAuswahlRenderer(QPainter& painter, const QRect& tile, const Game& gam
 
 void SpieleAuswahlPlatzhalterRenderer(QPainter& painter, const QRect& tile, const Game&, TileState state)
 {
+    if (state == TileState::Normal)
+        return;
     painter.setOpacity(0.3);
     paintBackground(painter, tile, state);
 }

@@ -16,7 +16,7 @@ using TileRenderer = void (*)(QPainter& painter, const QRect& tile, const Game& 
 /// Title, picture, the three counts and their bar. The picture glows under the pointer.
 void SpieleAuswahlRenderer(QPainter& painter, const QRect& tile, const Game& game, TileState state);
 
-/// Nothing but a faint background.
+/// Nothing but a faint background, and that only under the pointer or when selected.
 void SpieleAuswahlPlatzhalterRenderer(QPainter& painter, const QRect& tile, const Game&, TileState state);
 
 TileRenderer getItemRenderer(const Game& game);

@@ -47,7 +47,7 @@ Benutzerverwaltung::Benutzerverwaltung(QWidget& parent, TeacherTools& applicatio
     userList_->on(UserNameChangeEvent::USER_NAME_CHANGED, this, &Benutzerverwaltung::checkUserName);
     closeButton_->onClick([this] { editing_ ? saveUserNames() : application_.dispatch(event::closeBW); });
     editplayers_->onClick([this] { makeUsersEditable(); });
-    cancelButton_->onClick([this] { makeUsersNonEditable(); });
+    cancelButton_->onClick([this] { refresh(); });
     refresh();
 }
 
@@ -67,6 +67,9 @@ void Benutzerverwaltung::refresh()
     if (showItems_ > 0 && showItems_ < std::ssize(users_))
         users_.resize(showItems_);
     editing_ = false;
+    focusReturn_.stop();
+    // A field that still has the focus reports once more as it goes.
+    const QScopedValueRollback ignoreReports(noFocusOut_, true);
     userList_->showUsers(users_);
     arrange();
 }
@@ -96,24 +99,19 @@ void Benutzerverwaltung::makeUsersEditable()
     arrange();
 }
 
-void Benutzerverwaltung::makeUsersNonEditable()
-{
-    // A field that still has the focus reports once more as it goes.
-    const QScopedValueRollback ignoreReports(noFocusOut_, true);
-    refresh();
-}
-
 void Benutzerverwaltung::checkUserName(const UserNameChangeEvent& change)
 {
     if (noFocusOut_)
         return;
-    refuseDuplicate(change.editorIndex);
-    userList_->select(change.editorIndex);
+    const int row = change.editorIndex;
+    userList_->select(row);
+    // Qt is still handing the focus on. A button must keep it, or its click would be lost.
+    if (markIfDuplicate(row) && qobject_cast<QLineEdit*>(focusWidget()))
+        focusReturn_.start(0ms, [this, row] { returnFocusTo(row); });
 }
 
-bool Benutzerverwaltung::refuseDuplicate(int row)
+bool Benutzerverwaltung::markIfDuplicate(int row)
 {
-    const QScopedValueRollback testing(noFocusOut_, true);
     const auto& editors = userList_->editors();
     const QString name = editors[row]->userName().text();
     const auto holdsName = [&](const UserListItemEditor* other) { return other->userName().text() == name; };
@@ -121,12 +119,15 @@ bool Benutzerverwaltung::refuseDuplicate(int row)
 
     for (UserListItemEditor* editor : editors)
         editor->setErrorText(duplicate && editor == editors[row] ? u"Den Namen gibt es schon."_s : QString());
-    if (duplicate) {
-        userList_->select(row);
-        userList_->scrollTo(row);
-        editors[row]->userName().setFocus();
-    }
     return duplicate;
+}
+
+void Benutzerverwaltung::returnFocusTo(int row)
+{
+    const QScopedValueRollback ignoreReports(noFocusOut_, true);
+    userList_->select(row);
+    userList_->scrollTo(row);
+    userList_->editors()[row]->userName().setFocus();
 }
 
 void Benutzerverwaltung::saveUserNames()
@@ -139,11 +140,11 @@ void Benutzerverwaltung::saveUserNames()
     // The row that was left last comes first: of two equal names, it holds the one just typed.
     const int count = static_cast<int>(editors.size());
     for (int offset = 0; offset < count; ++offset) {
-        if (refuseDuplicate((userList_->selectedIndex() + offset) % count))
-            return;
+        if (const int row = (userList_->selectedIndex() + offset) % count; markIfDuplicate(row))
+            return returnFocusTo(row);
     }
     if (saveUsers_(renamed))
-        makeUsersNonEditable();
+        refresh();
     else
         alert_->showMessage(u"Die Namen konnten nicht gespeichert werden."_s);
 }

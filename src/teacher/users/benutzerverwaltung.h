@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/object.h"
+#include "runtime/time/timer.h"
 #include "session/result_rows.h"
 #include "teacher/look/theme.h"
 
@@ -21,7 +21,7 @@ public:
     /// The pupils that the tools list when they run without a host.
     static std::vector<UserRow> allUsers();
 
-    /// Lists the pupils as the storage holds them.
+    /// Ends any editing, and lists the pupils as the storage holds them.
     void refresh();
     void hideedit(bool hidden);
 
@@ -31,10 +31,10 @@ public:
 private:
     void changeUser(int row);
     void makeUsersEditable();
-    void makeUsersNonEditable();
     void checkUserName(const UserNameChangeEvent& change);
-    /// True if another row holds the same name; the row is then marked and gets the focus.
-    bool refuseDuplicate(int row);
+    /// Whether another row holds the same name. Only the row tested last carries a mark.
+    bool markIfDuplicate(int row);
+    void returnFocusTo(int row);
     void saveUserNames();
     void arrange();
 
@@ -48,8 +48,9 @@ private:
     std::vector<UserRow> users_;
     bool editing_ = false;
     bool editHidden_ = false;
-    /// A name test is running, and may itself move the focus.
+    /// The view itself is moving the focus.
     bool noFocusOut_ = false;
+    Timer focusReturn_;
 
     Heading* title_;
     QLabel* hint_;
