@@ -1,5 +1,7 @@
 #include "runtime/display/widget_host.h"
 
+#include "runtime/display/raster.h"
+
 #include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -9,6 +11,19 @@
 #include <QWidget>
 
 namespace tavin {
+
+namespace {
+
+/// Qt does this itself only for clicks that come straight from the window system.
+void focusAsByClick(QWidget* widget)
+{
+    while (widget && !(widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)))
+        widget = widget->parentWidget();
+    if (widget)
+        widget->setFocus(Qt::MouseFocusReason);
+}
+
+} // namespace
 
 WidgetHost::WidgetHost(std::unique_ptr<QWidget> widget)
     : scene_(std::make_unique<QGraphicsScene>()), proxy_(scene_->addWidget(widget.release()))
@@ -49,9 +64,13 @@ QRectF WidgetHost::localBounds() const
 void WidgetHost::paint(QPainter& painter)
 {
     const QRectF exposed = painter.hasClipping() ? localBounds() & painter.clipBoundingRect() : localBounds();
-    const QRectF area = exposed.toAlignedRect();
-    if (!area.isEmpty())
-        scene_->render(&painter, area, area);
+    const QRect area = exposed.toAlignedRect().adjusted(-1, -1, 1, 1) & widget().rect();
+    if (area.isEmpty())
+        return;
+    // On a painter that has a clip of its own, Qt lets text run out of scroll areas.
+    Raster(painter, area, [&](QPainter& unclipped) {
+        widget().render(&unclipped, area.topLeft(), area);
+    }).paint(painter);
 }
 
 void WidgetHost::forwardPointer(const PointerEvent& pointer)
@@ -60,8 +79,11 @@ void WidgetHost::forwardPointer(const PointerEvent& pointer)
     const bool up = pointer.type() == event::pointerUp || pointer.type() == event::releaseOutside;
     const bool elsewhere = pointer.type() == event::pointerLeave || pointer.type() == event::releaseOutside;
     const QPointF position = elsewhere ? QPointF(-1, -1) : stageToLocal(pointer.stagePosition);
-    if (down)
+    if (down) {
         pressPosition_ = position;
+        proxy_->setFocus(Qt::MouseFocusReason);
+        focusAsByClick(widget().childAt(position.toPoint()));
+    }
     pressed_ = down || (pressed_ && !up);
 
     QGraphicsSceneMouseEvent mouse(down ? QEvent::GraphicsSceneMousePress
