@@ -1,15 +1,9 @@
-// One frame of the dialog's fade and of the sidebar's slide at 1920 x 1080, painting included.
-// The aim is at most 8 ms at the 95th percentile.
+// One frame of the cover's fade, the dialog's fade and the sidebar's slide at 1920 x 1080, painting
+// included. The aim is at most 8 ms at the 95th percentile.
 
-#include "engine/frames/design_symbols.h"
 #include "engine/frames/hauptmenue.h"
-#include "engine/frames/menue.h"
-#include "engine/frames/sprechblasen_dialog.h"
 #include "runtime/display/artwork.h"
-#include "runtime/modules/class_registry.h"
-#include "runtime/time/tween.h"
-#include "session/starter_basis.h"
-#include "support/test_stage.h"
+#include "support/engine_stage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,12 +16,12 @@ class Screen : public test::TestStage {
 public:
     Screen() : TestStage({1920, 1080})
     {
-        registerDesignSymbols();
-        starter->graphics().drawRect(stageArea, rgb(0xDDF0FC));
+        const auto page = std::make_shared<Leinwand>();
+        page->add<Artwork>("ground", u"starter/hintergrund"_s)->fitInto(stageArea);
         for (int place = 0; place < 20; ++place)
-            starter->add<Artwork>("picture", u"tavin"_s)
+            page->add<Artwork>("picture", u"tavin"_s)
                 ->fitInto(QRectF(30 + place % 5 * 150, 20 + place / 5 * 130, 120, 120));
-        starter->add<Tavin2ModulMenueStandardKorvel>("menue");
+        engine.show(page);
     }
 
     /// Times frame after frame. `keepMoving` runs before each.
@@ -46,25 +40,31 @@ public:
         state.counters["p95_ms"] = times[times.size() * 95 / 100];
     }
 
-    std::shared_ptr<StarterBasis> starter = stage().add<StarterBasis>("starter");
+    test::EngineOnStage engine{*this};
+    UiModul& ui = engine.ui();
 };
+
+void coverFade(benchmark::State& state)
+{
+    Screen screen;
+    Ebene& layer = *screen.ui.ebenen().menue;
+    screen.measure(state, [&] {
+        if (layer.istAktiv())
+            layer.blendeRaus(0.5);
+    });
+}
+BENCHMARK(coverFade)->Iterations(320)->Unit(benchmark::kMillisecond);
 
 void dialogFade(benchmark::State& state)
 {
     Screen screen;
-    // As in its layer, it is the holder that fades.
-    const auto holder = screen.starter->add<Container>("holder");
-    const auto dialog = holder->add<Tavin2ModulDialogStandardPomu>("dialog");
-    dialog->setSprecher(classRegistry().create<Sprecherbild>(symbol::sprecherBen));
-    dialog->setGroesse(2);
-    dialog->textfeld().setKlatschsilbierung(true);
-    dialog->textfeld().setSilbentext(Silbentext(u"Wir le|sen| ei|ne| Ge|schich|te. "_s.repeated(12)));
-
-    Tween fade;
+    DialogManager& dialog = screen.ui.dialogManager();
+    const Silbentext text(u"Wir le|sen| ei|ne| Ge|schich|te. "_s.repeated(12));
     screen.measure(state, [&] {
-        if (!fade.isRunning())
-            fade.start({.duration = 500ms, .easing = Easing::QuartInOut},
-                       [&](double alpha) { holder->setAlpha(alpha); });
+        if (!dialog.istOffen())
+            dialog.einblenden({.text = text, .sprecher = "Ben", .groesse = 2});
+        else if (screen.ui.ebenen().dialog->istAktiv())
+            dialog.ausblenden();
     });
 }
 BENCHMARK(dialogFade)->Iterations(320)->Unit(benchmark::kMillisecond);
@@ -72,11 +72,11 @@ BENCHMARK(dialogFade)->Iterations(320)->Unit(benchmark::kMillisecond);
 void sidebarSlide(benchmark::State& state)
 {
     Screen screen;
-    const auto menu = screen.starter->add<Tavin2ModulHauptmenueStandardPomuKorvel>("hauptmenue");
+    const auto* menu = screen.ui.ebenen().hauptmenue->aktuellAls<Hauptmenue>();
     screen.measure(state, [&] {
         if (!menu->isPlaying())
-            screen.starter->dispatch(menu->currentFrame() == 1 ? StarterBasis::showsidebar
-                                                               : StarterBasis::hidesidebar);
+            screen.ui.starter().dispatch(menu->currentFrame() == 1 ? StarterBasis::showsidebar
+                                                                   : StarterBasis::hidesidebar);
     });
 }
 BENCHMARK(sidebarSlide)->Iterations(320)->Unit(benchmark::kMillisecond);

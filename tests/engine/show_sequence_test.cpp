@@ -24,7 +24,7 @@ protected:
     /// What the probe canvas has reported since the last call.
     QStringList probe()
     {
-        return std::exchange(traceEntries, {}).filter(u"probe: "_s).replaceInStrings(u"probe: "_s, {});
+        return std::exchange(traceEntries, {}).filter(u"probe: "_s).replaceInStrings(u"probe: "_s, QString());
     }
 
     int ended = 0;

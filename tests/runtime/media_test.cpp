@@ -15,18 +15,18 @@ using testing::ElementsAre;
 const QString chime = u"app:/mp3/effekte/Tavin2ModulUiAuswertungSymbolTonRichtig_snd.mp3"_s;
 const QString intro = u"app:/flv/silben.flv"_s;
 
-/// A mono WAV file of a tenth of a second in which every sample has the same value.
+/// A stereo WAV file of a tenth of a second in which every sample has the same value.
 QByteArray constantWav(qint16 value)
 {
     constexpr quint32 rate = 44100;
-    constexpr quint32 bytes = rate / 10 * 2;
+    constexpr quint32 bytes = rate / 10 * 4;
     QByteArray file;
     QDataStream out(&file, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
     out << bytes + 36;
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32{16} << quint16{1} << quint16{1} << rate << rate * 2 << quint16{2} << quint16{16};
+    out << quint32{16} << quint16{1} << quint16{2} << rate << rate * 4 << quint16{4} << quint16{16};
     out.writeRawData("data", 4);
     out << bytes;
     for (quint32 i = 0; i < bytes / 2; ++i)
@@ -124,7 +124,7 @@ TEST_F(MediaTest, DamagedVideosAreReportedAtOnce)
 {
     VideoPlayer video(stageArea.size());
     events.listen(video, {event::playing, event::complete, event::failed});
-    for (const QString& url : damagedForms(intro) << chime) {
+    for (const QString& url : damagedForms(intro) + QStringList{chime}) {
         video.play(url);
         wait(100ms);
         EXPECT_THAT(events.take(), ElementsAre("failed")) << url.toStdString();

@@ -24,7 +24,8 @@ void collectTrace(QtMsgType type, const QMessageLogContext& context, const QStri
     const bool isTrace = qstrcmp(context.category, "tavin") == 0;
     if (isTrace && running)
         running->traceEntries.append(message);
-    const bool isNoise = type == QtDebugMsg || message.startsWith(u"This plugin does not support");
+    const bool isNoise = type == QtDebugMsg || message.startsWith(u"This plugin does not support") ||
+                         message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR");
     if (isTrace ? qEnvironmentVariableIsSet("TAVIN_TRACE") : !isNoise)
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
