@@ -46,7 +46,12 @@ Format openFile(const QString& path)
     av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* context = nullptr;
     const QByteArray address = "file:" + QFile::encodeName(path);
-    require(avformat_open_input(&context, address.constData(), nullptr, nullptr) == 0, "it cannot be opened");
+    // Left to itself FFmpeg would take a still picture or a playlist for a video too.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", "flv,mov,matroska", 0);
+    const int result = avformat_open_input(&context, address.constData(), nullptr, &options);
+    av_dict_free(&options);
+    require(result == 0, "it cannot be opened");
     Format format(context);
     require(avformat_find_stream_info(context, nullptr) >= 0, "it cannot be read");
     return format;
