@@ -1,31 +1,30 @@
 #include "mainui/menus/ausgabe.h"
 
-#include <QString>
-
 #include <stdexcept>
+#include <string>
 
 namespace tavin {
 
-QStringView ausgabeName(Ausgabe ausgabe)
+std::string_view ausgabeName(Ausgabe ausgabe)
 {
     switch (ausgabe) {
     case Ausgabe::foerder:
-        return u"foerder";
+        return "foerder";
     case Ausgabe::standard2015:
-        return u"standard_2015";
+        return "standard_2015";
     case Ausgabe::standard:
         break;
     }
-    return u"standard";
+    return "standard";
 }
 
-Ausgabe ausgabeNamens(QStringView name)
+Ausgabe ausgabeNamens(std::string_view name)
 {
     for (const Ausgabe ausgabe : alleAusgaben) {
         if (ausgabeName(ausgabe) == name)
             return ausgabe;
     }
-    throw std::invalid_argument("unknown edition: " + name.toString().toStdString());
+    throw std::invalid_argument("unknown edition: " + std::string(name));
 }
 
 } // namespace tavin

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QStringView>
+
 
 #include <array>
+#include <string_view>
 
 namespace tavin {
 
@@ -12,9 +13,9 @@ enum class Ausgabe { standard, foerder, standard2015 };
 inline constexpr std::array alleAusgaben{Ausgabe::standard, Ausgabe::foerder, Ausgabe::standard2015};
 
 /// "standard", "foerder" or "standard_2015", as the starter's set-ups name it.
-QStringView ausgabeName(Ausgabe ausgabe);
+std::string_view ausgabeName(Ausgabe ausgabe);
 /// Throws std::invalid_argument for a name that is none of the three.
-Ausgabe ausgabeNamens(QStringView name);
+Ausgabe ausgabeNamens(std::string_view name);
 
 /// The year by which the vocabulary's rows give their double page.
 constexpr int vokabularVersion(Ausgabe ausgabe)

@@ -1,0 +1,129 @@
+#include "mainui/tavin2_modul_ui_korvel.h"
+
+#include "engine/controls/symbole.h"
+#include "mainui/rahmen.h"
+#include "mainui/screens/gestaltung.h"
+#include "mainui/screens/optionsfenster.h"
+#include "runtime/core/class_wide.h"
+#include "runtime/display/stage.h"
+#include "runtime/media/sound.h"
+#include "runtime/modules/class_registry.h"
+#include "runtime/modules/module.h"
+#include "session/starter_basis.h"
+#include "session/tavin_session.h"
+#include "text/literals.h"
+
+namespace tavin {
+
+namespace {
+
+/// The cover is there at once, and lifts slowly.
+constexpr Blende ersteBlende{.raus = 1, .rein = 0, .farbe = 0x5091BA};
+
+} // namespace
+
+Tavin2ModulUiKorvel::Tavin2ModulUiKorvel()
+    : optionsfenster_(std::make_shared<Optionsfenster>(ausgabeNamens(StarterBasis::values().standard_version),
+                                                       ausgabeNamens(StarterBasis::values().foerder_version)))
+{
+    classWide<Watch<Tavin2ModulUiKorvel>>() = this;
+    optionsfenster_->setName("optionsfenster");
+    optionsfenster_->drucktasterOk().on(event::click, this, &Tavin2ModulUiKorvel::optionenUebernehmen);
+    setKlatschsilbierung(true);
+}
+
+Tavin2ModulUiKorvel* Tavin2ModulUiKorvel::instance()
+{
+    return classWide<Watch<Tavin2ModulUiKorvel>>().get();
+}
+
+void Tavin2ModulUiKorvel::start()
+{
+    StorageConnector& storage = *TavinSession::storage();
+    speicherwarnung_.emplace(storage, *this, navigation_);
+    storage.once(StorageConnector::allLoaded, this, &Tavin2ModulUiKorvel::startAsync);
+    TavinSession::refreshKonstanten();
+    TavinSession::refreshVariablen();
+}
+
+void Tavin2ModulUiKorvel::startAsync()
+{
+    sidebarEinrichten();
+    menueleisteEinrichten();
+    dialogManager().sprecher.registrieren("Ben", classRegistry().create<Sprecherbild>(symbol::sprecherBen));
+    dialogManager().sprecher.registrieren("Sil", classRegistry().create<Sprecherbild>(symbol::sprecherSil));
+
+    konfigurationAnwenden();
+    loadParameter();
+
+    if (StarterBasis::useSoftKeyboard() && TavinSession::storage()->isInitial())
+        navigation_.startseite().begruessungVorbereiten([this] { optionsmenueAnzeigen(); });
+    navigation_.startseiteEinblenden(ersteBlende);
+}
+
+void Tavin2ModulUiKorvel::sidebarEinrichten()
+{
+    const Tavin2SidebarKorvel& sidebar = sidebarVon(*this);
+    sidebar.drucktasterOptionen->on(event::click, this, &Tavin2ModulUiKorvel::optionsmenueAnzeigen);
+    // Everything was saved when it changed.
+    sidebar.drucktasterBeenden->on(event::click, this, [] { stage().quit(); });
+
+    const bool installiert = TavinSession::env() == TavinSession::ENV_APP;
+    sidebar.drucktasterBenutzerwechsel->setVisible(installiert);
+    sidebar.drucktasterBeenden->setVisible(installiert && !StarterBasis::useSoftKeyboard());
+}
+
+void Tavin2ModulUiKorvel::menueleisteEinrichten()
+{
+    setBenutzername(TavinSession::konstanten()->screenname);
+    ebenen().menue->on(kurz::schaltflaecheLogo, &impressum_, &Impressum::einblenden);
+
+    Drucktaster* ton = menueleisteVon(*this).drucktasterTon.get();
+    starter().on(StarterBasis::drucktasterTonDeaktivieren, ton, &Drucktaster::deaktivieren);
+    starter().on(StarterBasis::drucktasterTonAktivieren, ton, &Drucktaster::aktivieren);
+}
+
+void Tavin2ModulUiKorvel::konfigurationAnwenden()
+{
+    // The starter has just read the same file. Should it be gone now, the defaults will do.
+    konfiguration_ = Configuration::read().value_or(konfiguration_);
+    navigation_.setFibeltextImmerZuerst(konfiguration_.programtype > 1);
+    einstellungen_.setOptionen(Optionen::vorgaben(konfiguration_.programtype, konfiguration_.edition));
+}
+
+void Tavin2ModulUiKorvel::setBenutzername(const QString& name)
+{
+    Container& menueleiste = menueleisteVon(*this);
+    auto schild = menueleiste.child<Container>("benutzername");
+    if (!schild) {
+        schild = menueleiste.add<Container>("benutzername");
+        schild->setPosition(30, 570);
+        schild->add<TextField>("tf", QSizeF(123, 22),
+                               TextFormat{.size = 14, .color = gestaltung::tinte, .align = Align::Center});
+    }
+    schild->child<TextField>("tf")->setText(name.isEmpty() ? u" "_s : name);
+}
+
+void Tavin2ModulUiKorvel::loadParameter()
+{
+    einstellungen_.loadParameter(navigation_.letzteSeite());
+}
+
+void Tavin2ModulUiKorvel::optionsmenueAnzeigen()
+{
+    optionsfenster_->setOptionen(einstellungen_.optionen());
+    dynamic_cast<Leinwand&>(*ebenen().leinwand->aktuell()).fenster().einblenden({optionsfenster_});
+}
+
+void Tavin2ModulUiKorvel::optionenUebernehmen()
+{
+    ton().abspielen({classRegistry().create<Sound>(symbol::tonKlick)}, tongruppe::bedienung);
+    einstellungen_.setOptionen(optionsfenster_->optionen());
+    einstellungen_.saveParameter();
+    // Through the start page, whichever canvas is shown: its welcome waits to hear of this.
+    navigation_.startseite().fenster().ausblenden();
+}
+
+} // namespace tavin
+
+TAVIN_MODULE(tavin::makeMainObject<tavin::Tavin2ModulUiKorvel>)
