@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/time/timer.h"
 #include "runtime/core/object.h"
+#include "runtime/time/timer.h"
 
 namespace tavin {
 

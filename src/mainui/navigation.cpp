@@ -21,8 +21,8 @@ const QString doppelseitenErklaerung = u"doppelSeiteEk"_s;
 /// The options and the pupil must not change in the middle of an exercise.
 void verwaltungFreigeben(const Tavin2SidebarKorvel& sidebar, bool frei)
 {
-    for (const auto& taster :
-         {sidebar.drucktasterOptionen, sidebar.drucktasterBenutzerwechsel, sidebar.drucktasterSchuelerauswertung}) {
+    for (const auto& taster : {sidebar.drucktasterOptionen, sidebar.drucktasterBenutzerwechsel,
+                               sidebar.drucktasterSchuelerauswertung}) {
         if (frei)
             taster->aktivieren();
         else
@@ -37,8 +37,8 @@ Navigation::Navigation(UiModul& ui, Benutzereinstellungen& einstellungen)
 {
     const StarterBasis::Values& namen = StarterBasis::values();
     standardSatz_ = makeMenuesatz(namen.standard_version);
-    foerderSatz_ =
-        namen.foerder_version == namen.standard_version ? standardSatz_ : makeMenuesatz(namen.foerder_version);
+    foerderSatz_ = namen.foerder_version == namen.standard_version ? standardSatz_
+                                                                   : makeMenuesatz(namen.foerder_version);
 
     startseite_ = std::make_shared<Startseite>(*standardSatz_, *foerderSatz_);
     startseite_->beiSeitenwahl = [this](int seite) { doppelseiteEinblenden(seite); };
@@ -183,7 +183,8 @@ void Navigation::titelAbbrechen()
 void Navigation::logoBlenden(bool sichtbar)
 {
     DisplayObject& logo = *menueleisteVon(ui_).schaltflaecheLogo;
-    const Motion bewegung = sichtbar ? Motion{0, 1, 1600ms, Easing::QuadIn} : Motion{1, 0, 1s, Easing::QuadIn};
+    const Motion bewegung =
+        sichtbar ? Motion{0, 1, 1600ms, Easing::QuadIn} : Motion{1, 0, 1s, Easing::QuadIn};
     logo.setVisible(true);
     logo.setAlpha(bewegung.from);
     logoTween_.start(

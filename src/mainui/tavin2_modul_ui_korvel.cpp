@@ -1,5 +1,6 @@
 #include "mainui/tavin2_modul_ui_korvel.h"
 
+#include "engine/controls/ereignisse.h"
 #include "engine/controls/symbole.h"
 #include "mainui/rahmen.h"
 #include "mainui/screens/gestaltung.h"

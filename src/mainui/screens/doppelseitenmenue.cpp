@@ -57,7 +57,8 @@ Doppelseitenmenue::Doppelseitenmenue(const Doppelseite& seite, const GruppenLade
     erklaerungSetzen(*this, "Tavin2ModulUiKorvel_sound2109Class", 2);
 
     const auto frei = std::ranges::count(seite.uebungen, std::optional<int>(), &Uebung::nummer);
-    const auto plan = Menueplan::fuer(static_cast<int>(std::ssize(seite.uebungen) - frei), static_cast<int>(frei));
+    const auto plan =
+        Menueplan::fuer(static_cast<int>(std::ssize(seite.uebungen) - frei), static_cast<int>(frei));
     addLandschaft(*this, reiterVon(seite.nummer));
     addSchild(*this, seite);
     addWeg(*this, plan.nummerierte);
@@ -67,7 +68,8 @@ Doppelseitenmenue::Doppelseitenmenue(const Doppelseite& seite, const GruppenLade
     auto freierPlatz = plan.freie.begin();
     for (const Uebung& uebung : seite.uebungen) {
         const QRectF& platz = uebung.nummer ? *nummerierterPlatz++ : *freierPlatz++;
-        eintraege_.push_back({uebung, makeUebungsIcon(uebung, seite, platz, lader.istInstalliert(uebung.leinwand))});
+        eintraege_.push_back(
+            {uebung, makeUebungsIcon(uebung, seite, platz, lader.istInstalliert(uebung.leinwand))});
         addChild(eintraege_.back().icon);
     }
 }

@@ -24,7 +24,8 @@ void addLandschaft(Container& eltern, int reiter)
     eltern.add<Artwork>("landschaft", u"mainui/land%1"_s.arg(reiter));
 }
 
-void drawKarte(Graphics& graphics, const QRectF& flaeche, double radius, const QColor& rand, const QColor& grund)
+void drawKarte(Graphics& graphics, const QRectF& flaeche, double radius, const QColor& rand,
+               const QColor& grund)
 {
     constexpr double randbreite = 3;
     constexpr double innen = randbreite / 2;

@@ -60,7 +60,8 @@ Optionsfenster::Optionsfenster(Ausgabe aus, Ausgabe an)
     addZeile(&Optionen::musik, "musik", u"Soll zu jeder Seite eine kurze Melodie spielen?"_s,
              {{true, u"Ja, mit Melodie"_s}, {false, u"Nein, ohne Melodie"_s}});
 
-    drucktasterOk_ = addDrucktaster(*this, "drucktasterOk", symbol::ok, {blatt.center().x() - buttonSize / 2, blatt.bottom() - 72});
+    drucktasterOk_ = addDrucktaster(*this, "drucktasterOk", symbol::ok,
+                                    {blatt.center().x() - buttonSize / 2, blatt.bottom() - 72});
     setOptionen(optionen_);
 }
 
@@ -75,9 +76,9 @@ void Optionsfenster::addZeile(bool Optionen::*option, const std::string& name, c
 
     for (const Wahl& wahl : wahlen) {
         const std::string stamm = name + (wahl.wert ? "An" : "Aus");
-        const auto schaltflaeche = add<Button>(
-            stamm + "Sf",
-            Button::States{.up = makeWahlbild(wahl.text, 0xE8F4FD), .over = makeWahlbild(wahl.text, 0xFFF0C2)});
+        const auto schaltflaeche =
+            add<Button>(stamm + "Sf", Button::States{.up = makeWahlbild(wahl.text, 0xE8F4FD),
+                                                     .over = makeWahlbild(wahl.text, 0xFFF0C2)});
         schaltflaeche->setPosition(platz);
         schaltflaeche->on(event::click, this, [this, option, wert = wahl.wert] {
             Optionen neue = optionen_;

@@ -84,9 +84,10 @@ void Reitermenue::addReiter(int nummer, std::span<const Doppelseite> seiten)
     }
 
     const QString bereich = u"%1–%2"_s.arg(seiten.front().linkeSeite).arg(seiten.back().rechteSeite());
-    const auto schaltflaeche = add<Button>("schaltflaecheReiter" + std::to_string(nummer),
-                                           Button::States{.up = makeReiterbild(nummer, bereich, pastell(nummer)),
-                                                          .over = makeReiterbild(nummer, bereich, rgb(papier))});
+    const auto schaltflaeche =
+        add<Button>("schaltflaecheReiter" + std::to_string(nummer),
+                    Button::States{.up = makeReiterbild(nummer, bereich, pastell(nummer)),
+                                   .over = makeReiterbild(nummer, bereich, rgb(papier))});
     schaltflaeche->setX(mitteX + (nummer - 3) * reiterabstand - reitergroesse.width() / 2);
     schaltflaeche->on(event::click, this, [this, nummer] {
         selectReiter(nummer);

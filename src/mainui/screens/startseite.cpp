@@ -10,12 +10,13 @@ namespace {
 
 Silbentext willkommenstext()
 {
-    return Silbentext(u"Herzlich willkommen!\n\n"
-                      "Sie starten die App zum ersten Mal. Bitte wählen Sie im folgenden Menü die Ausgabe der "
-                      "Rovoravarez aus, die zur gedruckten Ausgabe Ihres Kindes passt.\n"
-                      "Die Bestellnummer finden Sie auf der Rückseite der Fibel.\n"
-                      "Wenn Sie ohne Fibel arbeiten, können Sie die Einstellungen so belassen.\n\n"
-                      "Sie können später jederzeit die Ausgabe über das Optionsmenü wechseln."_s);
+    return Silbentext(
+        u"Herzlich willkommen!\n\n"
+        "Sie starten die App zum ersten Mal. Bitte wählen Sie im folgenden Menü die Ausgabe der "
+        "Rovoravarez aus, die zur gedruckten Ausgabe Ihres Kindes passt.\n"
+        "Die Bestellnummer finden Sie auf der Rückseite der Fibel.\n"
+        "Wenn Sie ohne Fibel arbeiten, können Sie die Einstellungen so belassen.\n\n"
+        "Sie können später jederzeit die Ausgabe über das Optionsmenü wechseln."_s);
 }
 
 } // namespace

@@ -40,7 +40,8 @@ std::shared_ptr<Container> makeKlatschmotiv(const Uebung& uebung, const QString&
 
 } // namespace
 
-std::shared_ptr<UebungsIcon> makeUebungsIcon(const Uebung& uebung, const Doppelseite& seite, const QRectF& platz, bool installiert)
+std::shared_ptr<UebungsIcon> makeUebungsIcon(const Uebung& uebung, const Doppelseite& seite,
+                                             const QRectF& platz, bool installiert)
 {
     const auto karte = [&](const std::shared_ptr<Container>& motiv) {
         auto bild = std::make_shared<Container>();
