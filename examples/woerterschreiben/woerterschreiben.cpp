@@ -15,10 +15,10 @@ namespace {
 
 constexpr int woerterJeSpiel = 3;
 
-/// The word is in the edition in view, and the on-screen keyboard has all its characters.
+/// The word is in the edition in view and needs both pens, and the on-screen keyboard has all its characters.
 bool istSchreibbar(const std::shared_ptr<ZyraWort>& wort)
 {
-    return wort->doppelseite() > 0 &&
+    return wort->doppelseite() > 0 && wort->klatschsilben().size() > 1 &&
            std::ranges::all_of(wort->inhalt(), [](QChar c) { return c.isLetter(); });
 }
 
@@ -32,6 +32,7 @@ public:
         abschlussDialogDaten.sprecher.name = "Ben";
 
         const QString aufnahme = TavinSession::getAppRootObb(u"assets/UE_woerterschreiben/erklaerung.wav"_s);
+        dialog()->erklaerung.groesse = 4;
         dialog()->erklaerung.text =
             Silbentext(u"Schrei|be| das Wort, das du hörst.\nWechs|le| bei je|der| Sil|be| die Far|be|.\n"
                        u"Kli|cke| dann auf den Dau|men|."_s,
@@ -58,7 +59,9 @@ public:
 
     void leinwandStart() override
     {
-        if (aufgabe_)
+        if (woerter_.empty())
+            ende();
+        else
             aufgabe_->sprechen();
     }
 

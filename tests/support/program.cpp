@@ -31,8 +31,8 @@ void linkEntries(const QString& folder, const QString& target, const QStringList
 
 Program::Program(QSize windowSize) : TestStage(windowSize)
 {
-    linkEntries({}, installed({}), {u"config.ini"_s, u"modul"_s, u"mp3"_s});
-    for (const QString& folder : {u"modul/aui"_s, u"modul/leinwand"_s, u"mp3"_s})
+    linkEntries({}, installed({}), {u"assets"_s, u"config.ini"_s, u"modul"_s, u"mp3"_s});
+    for (const QString& folder : {u"assets"_s, u"modul/aui"_s, u"modul/leinwand"_s, u"mp3"_s})
         linkEntries(folder, installed(folder));
     files::setApplicationDirectory(temporaryPath(u"app"_s));
 }
