@@ -167,7 +167,7 @@ TEST_F(Navigating, TheJingleEndsAtALaunchAndWhenTheProgramIsLeft)
     startAtStartPage(quiet);
     chooseOptions({"musikAnSf"});
     const auto fallsSilent = [&] {
-        wait(600ms);
+        wait(200ms);
         return !theClock().timeUntilNextJob();
     };
     wait(10s);
@@ -179,11 +179,16 @@ TEST_F(Navigating, TheJingleEndsAtALaunchAndWhenTheProgramIsLeft)
     EXPECT_TRUE(fallsSilent());
     activate();
 
-    // A launch before the file has loaded.
+    closeCanvas();
+    openPage(7);
     Icon& icon = find<Icon>("icUeRhythmus");
+    launch("icUeRhythmus");
+    EXPECT_TRUE(fallsSilent());
+
+    // A launch before the file has loaded.
+    closeCanvas();
+    closeCanvas();
     playedSounds.clear();
-    ui().leinwandManager().dispatch(LeinwandManager::menueSchliessen);
-    settle();
     find<Icon>("ds7").dispatch(Icon::klick);
     icon.dispatch(Icon::klick);
     settle();

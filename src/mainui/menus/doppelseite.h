@@ -42,8 +42,9 @@ struct Doppelseite {
     int nummer = 0;
     /// The number printed on its left page.
     int linkeSeite = 0;
-    /// The letters that it introduces, separated by blanks. Empty on a page that practises what is known.
-    QString laute;
+    /// The letters that it introduces, in one or two short lines. None on a page that practises what is
+    /// known.
+    QStringList laute;
     QString emoji;
     /// The numbered exercises in their order, the primer text first; then the free games.
     std::vector<Uebung> uebungen;

@@ -57,7 +57,7 @@ Menuetabellen::Seite seiteLesen(const Table::Row& zeile, const Menuetabellen& bi
     if (zeile.number(u"seite") != std::ssize(bisher.seiten) + 1)
         zeile.fail(u"the pages must be numbered from 1 without a gap"_s);
 
-    Menuetabellen::Seite seite{.laute = zeile.text(u"laute"),
+    Menuetabellen::Seite seite{.laute = zeile.text(u"laute").split(u'/', Qt::SkipEmptyParts),
                                .emoji = zeile.text(u"bild"),
                                .klatschkarte = zeile.text(u"klatschkarte").toStdString()};
     if (!bisher.klatschkarten.contains(seite.klatschkarte))

@@ -9,7 +9,7 @@ namespace tavin {
 /// The tables in content/menus. They describe the standard edition, from which the others are derived.
 struct Menuetabellen {
     struct Seite {
-        QString laute;
+        QStringList laute;
         QString emoji;
         /// The kinds of its numbered exercises, in their order.
         std::vector<int> arten;

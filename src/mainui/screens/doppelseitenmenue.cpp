@@ -20,12 +20,12 @@ namespace {
 /// Says which page this is, with the picture and the letters of its icon on the start page.
 void addSchild(Container& menue, const Doppelseite& seite)
 {
-    constexpr QRectF flaeche{mitteX - 170, -18, 340, 68};
+    constexpr QRectF flaeche{mitteX - 190, -18, 380, 68};
     const auto schild = menue.add<Container>("schild");
     drawKarte(schild->graphics(), flaeche, 16, rgb(reiterfarbe(reiterVon(seite.nummer))));
     addEmoji(*schild, seite.emoji, 34, {flaeche.left() + 34, 24});
-    addText(*schild, "laute", ueberschrift(seite), {.size = 26, .color = tinte, .bold = true},
-            {flaeche.left() + 60, 4, 125, 40});
+    addText(*schild, "laute", ueberschrift(seite).join(u"  "), {.size = 26, .color = tinte, .bold = true},
+            {flaeche.left() + 60, 4, 165, 40});
     addText(*schild, "seiten", u"Seite %1 und %2"_s.arg(seite.linkeSeite).arg(seite.rechteSeite()),
             {.size = 17, .color = blasseTinte, .bold = true, .align = Align::Right},
             {flaeche.right() - 160, 6, 144, 40});

@@ -8,9 +8,9 @@
 
 namespace tavin::gestaltung {
 
-QString ueberschrift(const Doppelseite& seite)
+QStringList ueberschrift(const Doppelseite& seite)
 {
-    return seite.laute.isEmpty() ? u"Üben"_s : seite.laute;
+    return seite.laute.isEmpty() ? QStringList{u"Üben"_s} : seite.laute;
 }
 
 std::uint32_t reiterfarbe(int reiter)

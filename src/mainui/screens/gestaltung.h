@@ -24,7 +24,7 @@ constexpr int reiterVon(int doppelseite)
 }
 
 /// The new letters of a page, or a word for a page that has none.
-QString ueberschrift(const Doppelseite& seite);
+QStringList ueberschrift(const Doppelseite& seite);
 
 std::uint32_t reiterfarbe(int reiter);
 void addLandschaft(Container& eltern, int reiter);

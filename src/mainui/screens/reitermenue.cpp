@@ -28,8 +28,8 @@ std::shared_ptr<Icon> makeSeitenicon(const Doppelseite& seite)
     buch->setName("highlight");
     addBild(*buch, u"mainui/buch"_s, {{0, 0}, buchgroesse});
 
-    const QString laute = ueberschrift(seite);
-    const double groesse = laute.size() <= 3 ? 34 : 24;
+    const QString laute = ueberschrift(seite).join(u'\n');
+    const double groesse = laute.size() <= 3 ? 32 : 24;
     addText(*buch, "laute", laute,
             {.size = groesse, .color = tinte, .bold = true, .align = Align::Center, .lineSpacing = 1.1},
             {10, 10, 76, 70});
@@ -84,16 +84,14 @@ void Reitermenue::addReiter(int nummer, std::span<const Doppelseite> seiten)
     }
 
     const QString bereich = u"%1–%2"_s.arg(seiten.front().linkeSeite).arg(seiten.back().rechteSeite());
-    const auto schaltflaeche =
-        add<Button>("schaltflaecheReiter" + std::to_string(nummer),
-                    Button::States{.up = makeReiterbild(nummer, bereich, pastell(nummer)),
-                                   .over = makeReiterbild(nummer, bereich, rgb(papier))});
+    const auto schaltflaeche = add<Button>("schaltflaecheReiter" + std::to_string(nummer));
     schaltflaeche->setX(mitteX + (nummer - 3) * reiterabstand - reitergroesse.width() / 2);
     schaltflaeche->on(event::click, this, [this, nummer] {
         selectReiter(nummer);
         dispatch(reiterGewaehlt);
     });
-    reiter_.push_back({tafel, schaltflaeche});
+    reiter_.push_back({tafel, schaltflaeche, makeReiterbild(nummer, bereich, pastell(nummer)),
+                       makeReiterbild(nummer, bereich, rgb(papier))});
 }
 
 void Reitermenue::selectReiter(int nummer)
@@ -106,6 +104,8 @@ void Reitermenue::selectReiter(int nummer)
             addChildAt(reiter.tafel, 0);
         // The top panel covers the stage, so the others need not be painted.
         reiter.tafel->setVisible(istGewaehlt);
+        reiter.schaltflaeche->setStates(
+            {.up = istGewaehlt ? reiter.hell : reiter.farbig, .over = reiter.hell});
         reiter.schaltflaeche->setY(istGewaehlt ? gewaehlterReiterY : reiterY);
     }
 }

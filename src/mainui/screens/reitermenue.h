@@ -30,6 +30,9 @@ private:
     struct Reiter {
         std::shared_ptr<Container> tafel;
         std::shared_ptr<Button> schaltflaeche;
+        // The button's two looks: at rest, and chosen or under the pointer.
+        std::shared_ptr<DisplayObject> farbig;
+        std::shared_ptr<DisplayObject> hell;
     };
 
     void addReiter(int nummer, std::span<const Doppelseite> seiten);
