@@ -42,7 +42,14 @@ void startPage(benchmark::State& state)
             state, program, [&] { program.pressKey(Qt::Key_Space); }, "lw/startseite");
     }
 }
-BENCHMARK(startPage)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Only the very first start of the process has to link the module and open the fonts.
+BENCHMARK(startPage)
+    ->Name("startPageCold")
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(startPage)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The first opening of one of the fullest menus, with its jingle and the saving of the page.
 void pageMenu(benchmark::State& state)

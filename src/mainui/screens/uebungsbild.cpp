@@ -3,6 +3,7 @@
 #include "mainui/menus/ausgabe.h"
 #include "mainui/menus/flashname.h"
 #include "mainui/screens/gestaltung.h"
+#include "runtime/display/shape.h"
 #include "text/literals.h"
 
 namespace tavin {
@@ -19,7 +20,9 @@ std::shared_ptr<Container> makeSpielmotiv(const Uebung& uebung, const Doppelseit
     auto motiv = std::make_shared<Container>();
     if (liestFibeltext(uebung.leinwand, uebung.parameter)) {
         addBild(*motiv, u"games/"_s + uebung.bild, {8, 4, 80, 80});
-        addEmoji(*motiv, seite.emoji, 42, {71, 71});
+        motiv->add<Shape>("grund")->graphics().drawEllipse({49, 49, 44, 44}, Qt::white,
+                                                           QPen(rgb(0xE4CFA8), 1.5));
+        addEmoji(*motiv, seite.emoji, 32, {71, 71});
     } else {
         addBild(*motiv, u"games/"_s + uebung.bild, {10, 10, 80, 80});
     }
