@@ -213,8 +213,8 @@ void Schuelerauswertung::arrange()
         panel_->showPaging(gameList_->currentPage(), gameList_->pageCount());
     else if (state_ == State::GameResults)
         panel_->showGame(chosen_, hasBars && !loading_);
-    else
-        panel_->showNameOnly();
+    else if (const GridRow* run = gameResultsAnalysis_->grid().selectedItem())
+        panel_->showRun(*run);
 }
 
 } // namespace tavin

@@ -4,6 +4,7 @@
 #include "teacher/look/image_button.h"
 #include "teacher/results/game_lists.h"
 #include "teacher/results/result_bar.h"
+#include "teacher/results/result_texts.h"
 #include "teacher/results/tile_pictures.h"
 
 #include <QLabel>
@@ -58,16 +59,16 @@ void SidePanel::showGame(const Game& game, bool hasBars)
                               "Die Überschriften sortieren."_s);
 }
 
-void SidePanel::showNameOnly()
+void SidePanel::showRun(const ResultRow& run)
 {
-    show(Content::NameOnly, {});
+    run_ = run;
+    show(Content::Run, {});
 }
 
 void SidePanel::show(Content content, const QString& hint)
 {
     content_ = content;
-    setGeometry(content == Content::NameOnly ? belowContent : besideContent);
-    username_->resize(width() - 2 * inset, username_->height());
+    setGeometry(content == Content::Run ? belowContent : besideContent);
     hint_->setText(hint);
     paging_->setVisible(content == Content::Paging);
     update();
@@ -79,8 +80,12 @@ void SidePanel::paintEvent(QPaintEvent* paint)
     QPainter painter(this);
     theme::paintLine(painter, QRectF(inset, 8, innerWidth, 20), u"Ergebnisse von"_s, schoolFont(14),
                      theme::softInk);
-    if (content_ == Content::NameOnly)
+    if (content_ == Content::Run) {
+        const double lineWidth = width() - inset;
+        theme::paintLine(painter, {0, 8, lineWidth, 20}, formatDate(run_.started_at), schoolFont(14), theme::softInk, Qt::AlignRight);
+        theme::paintLine(painter, {0, 26, lineWidth, 34}, run_.kapname, schoolFont(18), theme::ink, Qt::AlignRight);
         return;
+    }
 
     painter.fillRect(inset, 72, innerWidth, 2, theme::frame);
     if (content_ == Content::Paging) {

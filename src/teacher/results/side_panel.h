@@ -18,8 +18,8 @@ public:
     void showPaging(int page, int pageCount);
     /// Beside the grid: the game's picture, and what its bars mean if it has any.
     void showGame(const Game& game, bool hasBars);
-    /// Beneath the details, which take the whole width: the name only.
-    void showNameOnly();
+    /// Beneath the details, which take the whole width: which run they belong to.
+    void showRun(const ResultRow& run);
 
     ImageButton& previousButton() const { return *previous_; }
     ImageButton& nextButton() const { return *next_; }
@@ -28,12 +28,13 @@ protected:
     void paintEvent(QPaintEvent* paint) override;
 
 private:
-    enum class Content { Paging, Game, NameOnly };
+    enum class Content { Paging, Game, Run };
 
     void show(Content content, const QString& hint);
 
     Content content_ = Content::Paging;
     Game game_;
+    ResultRow run_;
     bool hasBars_ = false;
     Heading* username_;
     QLabel* hint_;
