@@ -38,6 +38,11 @@ Tavin2ModulUiKorvel* Tavin2ModulUiKorvel::instance()
     return classWide<Watch<Tavin2ModulUiKorvel>>().get();
 }
 
+Leinwand& Tavin2ModulUiKorvel::aktuelleLeinwand() const
+{
+    return dynamic_cast<Leinwand&>(*ebenen().leinwand->aktuell());
+}
+
 void Tavin2ModulUiKorvel::start()
 {
     StorageConnector& storage = *TavinSession::storage();
@@ -66,6 +71,10 @@ void Tavin2ModulUiKorvel::sidebarEinrichten()
 {
     const Tavin2SidebarKorvel& sidebar = sidebarVon(*this);
     sidebar.drucktasterOptionen->on(event::click, this, &Tavin2ModulUiKorvel::optionsmenueAnzeigen);
+    sidebar.drucktasterBenutzerwechsel->on(event::click, &lehrertools_,
+                                           &LehrertoolHost::benutzerwechselFensterAnzeigen);
+    sidebar.drucktasterSchuelerauswertung->on(event::click, &lehrertools_,
+                                              &LehrertoolHost::schuelerauswertungFensterAnzeigen);
     // Everything was saved when it changed.
     sidebar.drucktasterBeenden->on(event::click, this, [] { stage().quit(); });
 
@@ -112,8 +121,9 @@ void Tavin2ModulUiKorvel::loadParameter()
 
 void Tavin2ModulUiKorvel::optionsmenueAnzeigen()
 {
+    lehrertools_.verlassen();
     optionsfenster_->setOptionen(einstellungen_.optionen());
-    dynamic_cast<Leinwand&>(*ebenen().leinwand->aktuell()).fenster().einblenden({optionsfenster_});
+    aktuelleLeinwand().fenster().einblenden({optionsfenster_});
 }
 
 void Tavin2ModulUiKorvel::optionenUebernehmen()

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_design.h"
 #include "mainui/impressum.h"
+#include "mainui/lehrertool_host.h"
 #include "mainui/navigation.h"
 #include "mainui/settings/benutzereinstellungen.h"
 #include "mainui/speicherwarnung.h"
@@ -22,6 +23,9 @@ public:
 
     const Configuration& konfiguration() const { return konfiguration_; }
     const Benutzereinstellungen& einstellungen() const { return einstellungen_; }
+    bool zeigtUebung() const { return navigation_.zeigtUebung(); }
+    /// The canvas on screen, through which windows are shown.
+    Leinwand& aktuelleLeinwand() const;
 
     /// Shows the name in the menu bar.
     void setBenutzername(const QString& name);
@@ -41,6 +45,7 @@ private:
     Benutzereinstellungen einstellungen_;
     Navigation navigation_{*this, einstellungen_};
     Impressum impressum_{*this};
+    LehrertoolHost lehrertools_{*this};
     std::shared_ptr<Optionsfenster> optionsfenster_;
     std::optional<Speicherwarnung> speicherwarnung_;
 };

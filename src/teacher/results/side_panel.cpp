@@ -82,8 +82,10 @@ void SidePanel::paintEvent(QPaintEvent* paint)
                      theme::softInk);
     if (content_ == Content::Run) {
         const double lineWidth = width() - inset;
-        theme::paintLine(painter, {0, 8, lineWidth, 20}, formatDate(run_.started_at), schoolFont(14), theme::softInk, Qt::AlignRight);
-        theme::paintLine(painter, {0, 26, lineWidth, 34}, run_.kapname, schoolFont(18), theme::ink, Qt::AlignRight);
+        theme::paintLine(painter, {0, 8, lineWidth, 20}, formatDate(run_.started_at), schoolFont(14),
+                         theme::softInk, Qt::AlignRight);
+        theme::paintLine(painter, {0, 26, lineWidth, 34}, run_.kapname, schoolFont(18), theme::ink,
+                         Qt::AlignRight);
         return;
     }
 

@@ -97,8 +97,10 @@ void UserListItemEditor::bindSoftKeyboard()
     if (!application_.useSoftKeyboard)
         return;
     if (const auto keyboard = classRegistry().create<SoftKeyboard>(keyboardClass)) {
-        if (!input_)
+        if (!input_) {
             input_ = application_.add<LineEditInput>("userName", *userName_);
+            input_->on(event::removedFromStage, input_.get(), [keyboard] { keyboard->hide(); });
+        }
         // The list may have scrolled since the keyboard last looked.
         input_->areaOfInterest.reset();
         keyboard->bind(*input_);
