@@ -133,9 +133,14 @@ ChapterError::ChapterError(const QString& file, int page, const QString& fault)
 {
 }
 
+QString chapterPath(int number)
+{
+    return u"content/chapters/%1.json"_s.arg(number, 2, 10, QChar(u'0'));
+}
+
 QString chapterUrl(int number)
 {
-    return u"app:/content/chapters/%1.json"_s.arg(number, 2, 10, QChar(u'0'));
+    return u"app:/"_s + chapterPath(number);
 }
 
 Chapter readChapter(const QString& url)

@@ -32,7 +32,9 @@ public:
     ChapterError(const QString& file, int page, const QString& fault);
 };
 
-/// Where the installation keeps the chapter of a standard page.
+/// The file of a standard page's chapter, below the installation.
+QString chapterPath(int number);
+/// The same as a URL.
 QString chapterUrl(int number);
 
 /// Throws ChapterError if the file is missing or malformed.
