@@ -54,7 +54,8 @@ std::optional<Seitenvorlage> ChapterCanvas::erzeugeSeite(char buchstabe) const
         addBox(*page, "a" + std::to_string(number++), cover.translated(sheet));
     for (int number = 1; const GapMark& mark : layout.gapMarks())
         addBox(*page, "l" + std::to_string(number++), mark.box.translated(sheet + lage.versatz));
-    return Seitenvorlage{.seite = page, .ohne = layout.makeSheetWithoutText(), .mit = layout.makeSheetWithText()};
+    return Seitenvorlage{
+        .seite = page, .ohne = layout.makeSheetWithoutText(), .mit = layout.makeSheetWithText()};
 }
 
 UE_fibelseitenBase::WortDefinitions ChapterCanvas::wortDefinitions() const

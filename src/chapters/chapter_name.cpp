@@ -33,7 +33,8 @@ std::optional<ChapterName> ChapterName::parse(std::string_view name)
     const int number = is2015 ? chapterOf2015(leftPage) : leftPage / 2;
     if (number < 1 || number > chapterCount)
         return std::nullopt;
-    return ChapterName{.number = number, .is2015 = is2015, .isFoerder = match.captured(1) == u"_foerderfibel"};
+    return ChapterName{
+        .number = number, .is2015 = is2015, .isFoerder = match.captured(1) == u"_foerderfibel"};
 }
 
 } // namespace tavin

@@ -46,7 +46,7 @@ UE_fibelseitenBase::UE_fibelseitenBase(Kapitel kapitel) : kapitel_(std::move(kap
 
 void UE_fibelseitenBase::init(const LaunchParameters& parameter)
 {
-    SoundArray::setTon(*this);
+    SoundArray::setTon(ton());
     initParameter = parameter;
     gametype_ = parameter.text("gametype");
     if (gametype_.isEmpty())
@@ -101,10 +101,9 @@ Fibelmodus& UE_fibelseitenBase::modus() const
 
 QString UE_fibelseitenBase::wortschluessel(int lueckenseite, int marke) const
 {
-    return u"%1foerder%2_%3_%4_%5"_s.arg(version == 2015 ? u"2015_"_s : QString(),
-                                         kapitel_.istFoerderfibel ? u"true"_s : u"false"_s,
-                                         kapitel_.doppelseite, QString::number(lueckenseite),
-                                         QString::number(marke));
+    return u"%1foerder%2_%3_%4_%5"_s.arg(
+        version == 2015 ? u"2015_"_s : QString(), kapitel_.istFoerderfibel ? u"true"_s : u"false"_s,
+        kapitel_.doppelseite, QString::number(lueckenseite), QString::number(marke));
 }
 
 QString UE_fibelseitenBase::aufnahmeUrl(int seite, int abdeckung) const

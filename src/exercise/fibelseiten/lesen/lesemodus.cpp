@@ -24,7 +24,8 @@ void tontasterFreigeben(bool frei)
 std::shared_ptr<Sound> laden(const QString& url)
 {
     auto sound = std::make_shared<Sound>(url);
-    sound->once(event::failed, sound.get(), [](const TextEvent& fehler) { trace(u"Error: "_s + fehler.text); });
+    sound->once(event::failed, sound.get(),
+                [](const TextEvent& fehler) { trace(u"Error: "_s + fehler.text); });
     sound->load();
     return sound;
 }

@@ -78,7 +78,8 @@ bool Lueckenmodus::seiteweiter()
 bool Lueckenmodus::istAuswertbar() const
 {
     // A card that is only held over a gap could be carried off again in the middle of the check.
-    return std::ranges::none_of(lueckentextseiten_[aktuelleSeite_].lueckenwoerter(), &LueckenWort::wirdGezogen);
+    return std::ranges::none_of(lueckentextseiten_[aktuelleSeite_].lueckenwoerter(),
+                                &LueckenWort::wirdGezogen);
 }
 
 void Lueckenmodus::reformatBearbeiteteAufgaben()

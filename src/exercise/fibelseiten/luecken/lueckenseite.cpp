@@ -12,6 +12,8 @@ namespace {
 constexpr double kartenRechts = 160;
 constexpr double kartenOben = 150;
 constexpr double kartenAbstand = 40;
+/// The tray stays clear of the closed sidebar.
+constexpr double sidebarRechts = 21;
 
 /// Up to `hoechstens` of the numbers below `anzahl`, in random order.
 std::vector<int> auslosen(std::size_t anzahl, int hoechstens)
@@ -26,7 +28,6 @@ std::vector<int> auslosen(std::size_t anzahl, int hoechstens)
 /// A wooden tray that is pulled out from under the sheet, with a hollow where the cards lie.
 void ablageZeichnen(Graphics& grund, const QRectF& karten)
 {
-    constexpr double sidebarRechts = 21;
     constexpr double unterDemBlatt = 60;
     const auto um = [&karten](double abstand) {
         QRectF flaeche = karten.adjusted(-abstand, -abstand, unterDemBlatt, abstand);

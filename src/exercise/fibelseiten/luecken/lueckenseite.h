@@ -12,7 +12,8 @@ public:
     using Lueckenwoerter = std::vector<std::shared_ptr<LueckenWort>>;
 
     /// `wortVon` gives the word of a gap mark, counted from 0.
-    Lueckenseite(Leinwand& leinwand, Fibelseite seite, int hoechstens, const std::function<QString(int)>& wortVon);
+    Lueckenseite(Leinwand& leinwand, Fibelseite seite, int hoechstens,
+                 const std::function<QString(int)>& wortVon);
     Lueckenseite(const Lueckenseite&) = delete;
     Lueckenseite& operator=(const Lueckenseite&) = delete;
 
