@@ -38,6 +38,15 @@ TEST(Pronouncer, ASyllableSoundsAsInItsWord)
         EXPECT_EQ(heard({}, word), sounds);
 }
 
+TEST(Pronouncer, AWholeWordLosesWhatIsOnlyHeardWhenClapped)
+{
+    const std::pair<QStringList, std::string> cases[] = {{{u"g'e:"_s, u"h@n"_s}, "[[g'e:|@n]]"},
+                                                         {{u"'Em"_s, u"mA:"_s}, "[['E|mA:]]"},
+                                                         {{u"'u:"_s, u"hu:"_s}, "[['u:|hu:]]"}};
+    for (const auto& [syllables, word] : cases)
+        EXPECT_EQ(joinedSyllables(syllables).toStdString(), word);
+}
+
 TEST(Pronouncer, NeverSpellsByLetterNames)
 {
     const std::pair<QStringView, std::string> cases[] = {

@@ -105,6 +105,16 @@ TEST_F(StudioTest, ATextWithoutARecordingFailsWithItsPlace)
     }
 }
 
+TEST(Synthesiser, PausesAfterASentenceButNotInsideOne)
+{
+    const auto silenceAfter = [](const QString& text) {
+        const audio::Samples samples = speak({Voice::Ben, Manner::Sentence, text});
+        return samples.duration() - trimmed(samples).duration();
+    };
+    EXPECT_GT(silenceAfter(u"Klasse!"_s), 250ms);
+    EXPECT_LT(silenceAfter(u"Du hast von"_s), 10ms);
+}
+
 TEST_F(StudioTest, TheMixerHearsASyllableAtOnceAndToItsEnd)
 {
     write(u"content/chapters/01.json"_s, R"({"pages": [{"lines": ["Mu"]}]})");

@@ -142,7 +142,10 @@ QString Pronouncer::sentence(QString text) const
 QString joinedSyllables(const QStringList& sounds)
 {
     QString word;
-    for (const QString& syllable : sounds) {
+    for (QString syllable : sounds) {
+        // The "h" that is clapped in Ru·he falls silent again.
+        if (!word.isEmpty() && (syllable.startsWith(u"h@") || syllable.startsWith(u"h3")))
+            syllable.remove(0, 1);
         // A consonant that both syllables share is spoken once.
         if (!word.isEmpty() && !hasVowel(word.last(1)) && syllable.startsWith(word.back()))
             word.chop(1);

@@ -34,6 +34,23 @@ Delivery deliveryOf(Manner manner)
     return {};
 }
 
+/// eSpeak breaks a last vowel off at full strength, which sounds cut. A last consonant is faint and short,
+/// and would not survive the same fade.
+audio::Seconds releaseOf(const audio::Samples& samples)
+{
+    const auto last = std::span(samples.data).last(std::min(samples.count(20ms), samples.data.size()));
+    const audio::Samples ending{.rate = samples.rate, .data = {last.begin(), last.end()}};
+    return loudness(ending) > loudness(samples) / 2 ? 40ms : 5ms;
+}
+
+/// Recordings are played back to back, so the breath between two sentences has to be part of the first.
+audio::Seconds pauseAfter(const QString& text)
+{
+    if (text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?'))
+        return 300ms;
+    return text.endsWith(u',') ? 150ms : 0ms;
+}
+
 int collect(short* wave, int count, espeak_EVENT* events)
 {
     auto& data = *static_cast<std::vector<float>*>(events->user_data);
@@ -111,7 +128,12 @@ audio::Samples speak(const Utterance& utterance)
 {
     auto samples =
         Engine::instance().synthesise(utterance.voice, deliveryOf(utterance.manner), utterance.text.toUtf8());
-    return faded(levelled(trimmed(std::move(samples))), 1ms, 5ms);
+    samples = levelled(trimmed(std::move(samples)));
+    if (samples.data.empty())
+        return samples;
+    samples = faded(samples, 1ms, releaseOf(samples));
+    samples.data.resize(samples.data.size() + samples.count(pauseAfter(utterance.text)));
+    return samples;
 }
 
 } // namespace tavin::voices
