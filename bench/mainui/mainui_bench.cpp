@@ -1,9 +1,10 @@
 // The work between the child's action and the finished screen, at 1920 x 1080. Scripted fades and waits
 // cost nothing here, because the clock is moved by hand; the new screen is painted once.
 
+#include "runtime/display/shape.h"
+#include "runtime/display/stage.h"
 #include "support/program.h"
 
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -66,6 +67,22 @@ void pageMenu(benchmark::State& state)
     }
 }
 BENCHMARK(pageMenu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Painting the whole screen again, as each frame of a cover's fade does. Argument 0 is the start page.
+void fadeFrame(benchmark::State& state)
+{
+    test::Program program(screen);
+    program.startAtStartPage({.programtype = 2});
+    if (state.range(0) > 0)
+        program.openPage(static_cast<int>(state.range(0)));
+    program.wait(10s);
+    const auto cover = stage().add<Shape>("cover", stageArea, rgb(0));
+    for (auto _ : state) {
+        cover->setAlpha(cover->alpha() == 0.4 ? 0.6 : 0.4);
+        program.wait(0ms);
+    }
+}
+BENCHMARK(fadeFrame)->Arg(0)->Arg(13)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -54,6 +54,8 @@ std::shared_ptr<UebungsIcon> makeUebungsIcon(const Uebung& uebung, const Doppels
         motiv->setScale(platz.width() / motivgroesse);
         motiv->setAlpha(installiert ? 1 : 0.72);
         bild->addChild(motiv);
+        // Drawn anew in each frame of a fade, the cards would cost three times as much as all the rest.
+        bild->setCached(true);
         return bild;
     };
 
