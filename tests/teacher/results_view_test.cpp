@@ -1,3 +1,4 @@
+#include "runtime/window/stage_window.h"
 #include "teacher/results/schuelerauswertung.h"
 #include "teacher/results/tile_pictures.h"
 #include "teacher/tools_test.h"
@@ -140,11 +141,13 @@ TEST_F(ResultsViewTest, TheTooltipFollowsThePointerAndLeavesWithIt)
     openResults();
     moveTo({300, 200});
     EXPECT_FALSE(teacher.sees(u"toolTip"_s));
+    EXPECT_EQ(window().cursor().shape(), Qt::PointingHandCursor);
     wait(500ms);
     moveTo({310, 210});
     EXPECT_EQ(teacher.widget(u"toolTip"_s).pos(), QPoint(321, 232));
     savePicture(u"teacher_tooltip"_s);
     moveTo({700, 200});
+    EXPECT_EQ(window().cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(teacher.sees(u"toolTip"_s));
 }
 

@@ -24,6 +24,8 @@ void PointerTracker::move(QPointF position)
 {
     follow(position);
     receiver().dispatch(PointerEvent(event::pointerMove, position_));
+    // A widget host knows only now what the pointer is on.
+    updateCursor();
 }
 
 void PointerTracker::press(QPointF position)

@@ -99,6 +99,9 @@ void WidgetHost::forwardPointer(const PointerEvent& pointer)
     mouse.setButtons(pressed_ ? Qt::LeftButton : Qt::NoButton);
     lastPosition_ = position;
     QApplication::sendEvent(scene_.get(), &mouse);
+
+    const QWidget* below = widget().childAt(position.toPoint());
+    setHandCursor(below && below->cursor().shape() == Qt::PointingHandCursor);
 }
 
 void WidgetHost::forwardWheel(const WheelEvent& wheel)
