@@ -13,8 +13,8 @@ protected:
     {
         useSidebar(button);
         ASSERT_TRUE(waitUntil([&] { return teacher.sees(view); }));
-        // The sidebar slides back once the pointer has left it.
-        moveTo({400, 580});
+        // The sidebar slides back for the mouse when it leaves, and on a tablet for a tap beside it.
+        click(QPointF(400, 580));
         wait(1s);
     }
     void openUsers() { openTools("drucktasterBenutzerwechsel", u"benutzerverwaltung"_s); }
