@@ -102,7 +102,7 @@ TEST_P(LessonTest, TheTeacherFindsAPupilsMistakesUnderThatPupilOnly)
     const QString name = onTablet() ? u"Ömer Süß"_s : u"Ömer \"<b>\" O'Neill"_s;
     openUsers();
     teacher.click(u"editplayers"_s);
-    rename(1, name, {"shift", "Ö", "m", "e", "r", "space", "shift", "S", "ü", "ß"});
+    rename(1, name, {"shift", "Ö", "m", "e", "r", "space", "shift", "S", "ü", "ß", "enter"});
     teacher.click(u"closeButton"_s);
     wait(1s);
     teacher.click(u"row1"_s);

@@ -131,8 +131,12 @@ void WidgetHost::stageChanged(bool onStage)
 {
     DisplayObject::stageChanged(onStage);
     // A caret would go on blinking, and waking the program, off the stage.
-    if (!onStage)
-        scene_->clearFocus();
+    if (onStage)
+        return;
+    scene_->clearFocus();
+    // Or the first click after its return, wherever it falls, would hand the focus back.
+    if (QWidget* focused = widget().focusWidget())
+        focused->clearFocus();
 }
 
 } // namespace tavin

@@ -105,8 +105,10 @@ void Benutzerverwaltung::checkUserName(const UserNameChangeEvent& change)
         return;
     const int row = change.editorIndex;
     userList_->select(row);
-    // Qt is still handing the focus on. A button must keep it, or its click would be lost.
-    if (markIfDuplicate(row) && qobject_cast<QLineEdit*>(focusWidget()))
+    // Qt is still handing the focus on, so it returns a moment later, and from another name only:
+    // a button that lost it would lose its click.
+    const auto* next = qobject_cast<QLineEdit*>(focusWidget());
+    if (markIfDuplicate(row) && next && next != &userList_->editors()[row]->userName())
         focusReturn_.start(0ms, [this, row] { returnFocusTo(row); });
 }
 

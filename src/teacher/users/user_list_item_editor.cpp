@@ -100,6 +100,11 @@ void UserListItemEditor::bindSoftKeyboard()
         if (!input_) {
             input_ = application_.add<LineEditInput>("userName", *userName_);
             input_->on(event::removedFromStage, input_.get(), [keyboard] { keyboard->hide(); });
+            // It covers the buttons, so Enter puts it away.
+            input_->on(event::keyUp, input_.get(), [keyboard](const KeyEvent& typed) {
+                if (typed.keyCode == key::enter)
+                    keyboard->hide();
+            });
         }
         // The list may have scrolled since the keyboard last looked.
         input_->areaOfInterest.reset();
