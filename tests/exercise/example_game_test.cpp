@@ -4,8 +4,7 @@
 #include "exercise/wortschatz/zyra_wort.h"
 #include "keyboard/virtual_keyboard.h"
 #include "runtime/text/text_field.h"
-#include "session/tavin_session.h"
-#include "storage/sqlite.h"
+#include "support/database.h"
 #include "support/program_test.h"
 
 #include <QDir>
@@ -14,6 +13,7 @@ namespace tavin {
 namespace {
 
 using namespace testing;
+using test::askDatabase;
 
 class ExampleGameTest : public test::ProgramTest {
 protected:
@@ -76,16 +76,6 @@ protected:
         return dialogText();
     }
 
-    /// The first column of each row.
-    QStringList ask(std::string_view sql) const
-    {
-        const sqlite::Connection database(databaseFile());
-        QStringList column;
-        for (sqlite::Rows rows = database.executeQuery(sql); rows.next();)
-            column << rows.text(0);
-        return column;
-    }
-
     static constexpr int doppelseite = 8;
 };
 
@@ -135,10 +125,10 @@ TEST_F(ExampleGameTest, IsPlayedThroughEveryOutcomeAgainAndClosed)
     EXPECT_THAT(playedNames(), AllOf(SizeIs(11), Each(Truly([](const QString& name) {
                                          return name.contains(u"_sound2"_s) || name.contains(u"_soundBen"_s);
                                      }))));
-    EXPECT_THAT(ask("SELECT set_nr || ' ' || solution_text FROM gameexercise ORDER BY id"),
+    EXPECT_THAT(askDatabase("SELECT set_nr || ' ' || solution_text FROM gameexercise ORDER BY id"),
                 ElementsAre(u"1 "_s + sofort, u"2 "_s + zweiterVersuch, u"3 "_s + korrigiert));
-    EXPECT_THAT(ask("SELECT set_nr || ' ' || result_text FROM attempt "
-                    "JOIN gameexercise ON gameexercise.id = gameexercise_id ORDER BY attempt.id"),
+    EXPECT_THAT(askDatabase("SELECT set_nr || ' ' || result_text FROM attempt "
+                            "JOIN gameexercise ON gameexercise.id = gameexercise_id ORDER BY attempt.id"),
                 ElementsAre(u"2 "_s + zweiterVersuch.toUpper(), u"3 Qu|ax"_s, u"3 '); --"_s));
 
     closeDialog("drucktasterOk");
@@ -154,10 +144,12 @@ TEST_F(ExampleGameTest, IsPlayedThroughEveryOutcomeAgainAndClosed)
     closeDialog("drucktasterSchliessen");
     EXPECT_TRUE(onPageMenu());
 
-    EXPECT_THAT(ask("SELECT flashname || ' ' || exercise_count || ' ' || maxattempt FROM gameresult "
-                    "JOIN gameconfiguration ON gameconfiguration.id = gameconfiguration_id"),
+    // The primer text, which opened first, has stored a result of its own.
+    EXPECT_THAT(askDatabase("SELECT flashname || ' ' || exercise_count || ' ' || maxattempt FROM gameresult "
+                            "JOIN gameconfiguration ON gameconfiguration.id = gameconfiguration_id "
+                            "WHERE flashname NOT LIKE 'UE_fibelseiten%'"),
                 AllOf(SizeIs(2), Each(u"UE_woerterschreiben_2015_8 3 2"_s)));
-    EXPECT_EQ(ask("SELECT duration_sec FROM gameresult ORDER BY id").last(), u"30"_s);
+    EXPECT_EQ(askDatabase("SELECT duration_sec FROM gameresult ORDER BY id").last(), u"30"_s);
 }
 
 TEST_F(ExampleGameTest, IsWrittenOnATabletWithTheOnScreenKeyboard)
@@ -183,7 +175,7 @@ TEST_F(ExampleGameTest, IsWrittenOnATabletWithTheOnScreenKeyboard)
 
     closeCanvas();
     EXPECT_TRUE(onPageMenu());
-    EXPECT_THAT(ask("SELECT id FROM gameresult"), IsEmpty());
+    EXPECT_THAT(askDatabase("SELECT id FROM gameresult"), IsEmpty());
 }
 
 } // namespace
