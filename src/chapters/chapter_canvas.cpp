@@ -14,12 +14,6 @@ UE_fibelseitenBase::Kapitel describe(const ChapterName& name)
             .istFoerderfibel = name.isFoerder};
 }
 
-/// A box with its origin at its lower left.
-void addBox(Container& page, const std::string& name, const QRectF& box)
-{
-    page.add<Shape>(name, box.translated(-box.bottomLeft()), Qt::black)->setPosition(box.bottomLeft());
-}
-
 QStringList gapWords(const ChapterPage& page)
 {
     QStringList words;
@@ -51,9 +45,10 @@ std::optional<Seitenvorlage> ChapterCanvas::erzeugeSeite(char buchstabe) const
     const QPointF sheet(lage.x, 0);
     const auto page = std::make_shared<Clip>();
     for (int number = 1; const QRectF& cover : layout.covers())
-        addBox(*page, "a" + std::to_string(number++), cover.translated(sheet));
+        page->add<Shape>("a" + std::to_string(number++), cover, Qt::black)->setPosition(sheet);
     for (int number = 1; const GapMark& mark : layout.gapMarks())
-        addBox(*page, "l" + std::to_string(number++), mark.box.translated(sheet + lage.versatz));
+        page->add<Shape>("l" + std::to_string(number++), mark.box.translated(-mark.origin), Qt::black)
+            ->setPosition(sheet + lage.versatz + mark.origin);
     return Seitenvorlage{
         .seite = page, .ohne = layout.makeSheetWithoutText(), .mit = layout.makeSheetWithText()};
 }

@@ -97,9 +97,10 @@ TEST_F(PageLayoutTest, AGapMarkAndItsCardHoldTheWordWithoutItsPunctuation)
     ASSERT_EQ(layout.gapMarks().size(), 2U);
     EXPECT_EQ(layout.gapMarks()[0].word, u"König"_s);
     EXPECT_EQ(layout.gapMarks()[1].word, u"fällt"_s);
-    for (const auto& [box, word] : layout.gapMarks()) {
+    for (const auto& [box, origin, word] : layout.gapMarks()) {
         const double lowered = box.height() / 7.5;
-        const QRectF card = box.adjusted(0, lowered, 0, 0).translated(0, lowered * 23 / 16);
+        QRectF card = box.adjusted(0, lowered, 0, 0);
+        card.moveBottomLeft(origin + QPointF(0, lowered * 23 / 16));
         EXPECT_TRUE(ink.avoidsEdgeOf(box));
         EXPECT_TRUE(ink.avoidsEdgeOf(card));
         EXPECT_EQ(ink.within(card), ink.within(box));
@@ -116,6 +117,8 @@ TEST_F(PageLayoutTest, EveryPageOfThePrimerKeepsItsTextBetweenPictureAndMenuBar)
         for (const ChapterPage& page : readChapter(chapterUrl(number)).pages) {
             const PageLayout layout(page);
             EXPECT_EQ(layout.misfit(), std::nullopt) << "chapter " << number;
+            EXPECT_EQ(layout.makeSheetWithText()->bounds(), QRectF({}, PageLayout::sheetSize))
+                << "chapter " << number;
             for (const QRectF& cover : layout.covers())
                 ASSERT_TRUE(paper.contains(cover)) << "chapter " << number;
         }

@@ -73,6 +73,7 @@ void WholePrimer::read(const Doppelseite& seite, int number)
     const auto& leinwand = canvas<UE_fibelseitenBase>();
     for (int index = 0; const ChapterPage& page : readChapter(chapterUrl(number)).pages) {
         const std::string name = std::string("Seite_") + static_cast<char>('A' + index);
+        EXPECT_EQ(find(name + "/mit").bounds().size(), QSizeF(520, 600)) << "the covers would miss the print";
         playedSounds.clear();
         holdKey(Qt::Key_Space);
         ASSERT_TRUE(waitUntil([&] { return !isShown(name) || leinwand.abschlussDialogStarted(); }, 120s));

@@ -29,8 +29,11 @@ std::optional<Seitenvorlage> TestKapitel::erzeugeSeite(char buchstabe) const
     const auto clip = std::make_shared<Clip>();
     for (int nummer = 1; nummer <= seite.abdeckungen; ++nummer)
         clip->add<Shape>("a" + std::to_string(nummer), abdeckung(nummer), Qt::green);
-    for (int nummer = 1; nummer <= seite.marken; ++nummer)
-        clip->add<Shape>("l" + std::to_string(nummer), marke(nummer), Qt::green);
+    for (int nummer = 1; nummer <= seite.marken; ++nummer) {
+        const QPointF origin = marke(nummer).bottomLeft();
+        clip->add<Shape>("l" + std::to_string(nummer), marke(nummer).translated(-origin), Qt::green)
+            ->setPosition(origin);
+    }
     if (seite.lf1)
         clip->add<Shape>("lf1");
     return Seitenvorlage{clip, sheet(Qt::white), seite.mitBild ? sheet(Qt::black) : nullptr};

@@ -30,6 +30,7 @@ constexpr double aboveBaseline = 1.0;
 constexpr double belowBaseline = 0.5;
 /// A gap mark reaches from just below the descenders of the line above to just below its own.
 constexpr double gapBelowBaseline = 0.26;
+constexpr double gapOriginBelowBaseline = 0.1;
 /// The word card that is cut from such a mark has no room for the dots of a capital umlaut.
 constexpr double tallestGap = 0.85;
 
@@ -69,6 +70,15 @@ QRectF box(const SetLine::Span& span, double top, double bottom)
     return {QPointF(span.left, top), QPointF(span.right, bottom)};
 }
 
+/// It is as large as the paper, also where a figure reaches beyond the scene and is cut off.
+class Sheet : public Container {
+public:
+    QRectF localBounds() const override { return {{}, PageLayout::sheetSize}; }
+
+protected:
+    QRectF paintBounds() const override { return localBounds(); }
+};
+
 /// Paper that lies over the picture's edge and rounds its corners.
 std::shared_ptr<Shape> makeMount()
 {
@@ -106,7 +116,8 @@ PageLayout::PageLayout(const ChapterPage& page) : scene_(page.scene)
         }
         for (const SetLine::Gap& gap : line.gaps) {
             const QRectF mark = box(gap.span, gapBelowBaseline - linePitch, gapBelowBaseline);
-            gapMarks_.push_back({toSheet.mapRect(mark), gap.word});
+            const QPointF origin(gap.span.left, gapOriginBelowBaseline);
+            gapMarks_.push_back({toSheet.mapRect(mark), toSheet.map(origin), gap.word});
             if (gap.ascent > tallestGap)
                 misfit_ = u"\"%1\" is too tall for a word card"_s.arg(gap.word);
         }
@@ -116,7 +127,7 @@ PageLayout::PageLayout(const ChapterPage& page) : scene_(page.scene)
 
 std::shared_ptr<Container> PageLayout::makeSheetWithoutText() const
 {
-    auto sheet = std::make_shared<Container>();
+    auto sheet = std::make_shared<Sheet>();
     sheet->graphics().drawRect(QRectF({}, sheetSize), rgb(paperColour));
     const auto picture = makeScenePicture(scene_);
     picture->setPosition(pictureArea.topLeft());

@@ -11,10 +11,12 @@ namespace tavin {
 
 /// A box over a word that may become a gap.
 ///
-/// It is taller than the word on purpose. Blanking the box hides the whole word and no other ink; and
-/// the word card, which is the box made lower by 2/15 and moved down by 23/120 of its height, shows the same.
+/// Blanking the box hides the whole word and no other ink. It is taller than the word on purpose: the word
+/// card is 2/15 lower, stands 23/120 of the box's height below `origin`, and has the word in its middle.
 struct GapMark {
     QRectF box;
+    /// On the left edge, between the baseline and the descenders' ends.
+    QPointF origin;
     QString word;
 };
 

@@ -10,6 +10,7 @@ struct Seitenvorlage {
     /// - "a1", "a2", ...: the covers, one for each reading step, in reading order. They stand as if
     ///   Bildlage::versatz were zero, because they are moved by it.
     /// - "l1", "l2", ...: the gap marks, each a box over one word with its origin at the lower left.
+    ///   The box is what is blanked out; the card and the underline are placed by the origin.
     /// - "lf1": makes a page without marks count as a gap page.
     std::shared_ptr<Clip> seite;
     /// The page's picture without and with its text, beginning at (0, 0). It is scaled to the stage's height.

@@ -22,18 +22,19 @@ struct Auswahl {
 };
 
 /// A gap mark reaches up to the line above. The card is lower, and has more room below the word.
-QRectF korrigiert(const QRectF& marke)
+QRectF korrigiert(const DisplayObject& marke)
 {
     const double hCorrect = marke.height() / 7.5;
     const double yCorrect = hCorrect * 23 / 16;
-    return marke.adjusted(0, hCorrect, 0, 0).translated(0, yCorrect);
+    const double hoehe = marke.height() - hCorrect;
+    return {marke.x(), marke.y() + yCorrect - hoehe, marke.width(), hoehe};
 }
 
 } // namespace
 
 LueckenWort::LueckenWort(Leinwand& leinwand, Lueckenseite& seite, const DisplayObject& lueck, QString wort)
     : ZyraAufgabe(leinwand), seite_(seite), wort_(std::move(wort)),
-      lueckname_(QString::fromStdString(lueck.name())), luecke_(korrigiert(lueck.bounds())),
+      lueckname_(QString::fromStdString(lueck.name())), luecke_(korrigiert(lueck)),
       platzhalter_(seite.clip()->add<Container>("platzhalter_" + lueck.name()))
 {
     platzhalter_->setPosition(luecke_.bottomLeft());
