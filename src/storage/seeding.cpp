@@ -31,14 +31,13 @@ QByteArray contentOf(const QString& path)
 }
 
 /// Writes through to the disk. The copy is writable even if the installation is not.
-void copyFile(const QString& from, const QString& to)
+void copyFile(const QString& from, const QString& to, const QDateTime& modified)
 {
     const QByteArray content = contentOf(from);
     QFile file(to);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
-        file.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime) &&
-        ::fsync(file.handle()) == 0;
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+                         file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime) &&
+                         ::fsync(file.handle()) == 0;
     if (!written)
         throw StorageError(to, file.errorString());
 }
@@ -122,7 +121,7 @@ void Seeding::run()
 
 void Seeding::prepareDatabase()
 {
-    copyFile(files_.seed, prepared(files_.database));
+    copyFile(files_.seed, prepared(files_.database), QDateTime::currentDateTime());
     const sqlite::Connection copy(prepared(files_.database));
     sqlite::Rows check = copy.executeQuery("PRAGMA quick_check(1)");
     if (!check.next() || check.text(0) != u"ok" || !hasTables(copy))
@@ -131,7 +130,13 @@ void Seeding::prepareDatabase()
 
 void Seeding::prepareConfig()
 {
-    copyFile(files_.installedConfig, prepared(files_.userConfig));
+    const QString copy = prepared(files_.userConfig);
+    const QDateTime installed = QFileInfo(files_.installedConfig).lastModified();
+    copyFile(files_.installedConfig, copy, installed);
+    // FAT and some network drives round the time down, by up to two seconds. Left so, the copy would
+    // count as outdated, and every start would seed.
+    if (QFileInfo(copy).lastModified() < installed)
+        copyFile(files_.installedConfig, copy, installed.addSecs(2));
 }
 
 void Seeding::prepareBackup()
@@ -160,6 +165,7 @@ void Seeding::placeDatabase()
 {
     removeJournals(files_.database);
     putInPlace(files_.database);
+    hasReplacedDatabase_ = true;
     old_.reset();
 }
 

@@ -29,6 +29,9 @@ public:
 
     /// Takes the steps in order. Throws StorageError at the first that fails.
     void run();
+    /// If run() has thrown even so, nothing may be written to the new database: the next start would
+    /// seed again and put it over the backup.
+    bool hasReplacedDatabase() const { return hasReplacedDatabase_; }
 
     /// Nothing is replaced before all three copies are prepared.
     using Step = void (Seeding::*)();
@@ -48,6 +51,7 @@ private:
     /// Keeps other instances from writing to the old database once it has been copied.
     std::optional<sqlite::Connection> old_;
     bool hasBackup_ = false;
+    bool hasReplacedDatabase_ = false;
 };
 
 } // namespace tavin

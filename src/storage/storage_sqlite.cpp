@@ -34,19 +34,20 @@ sqlite::Connection& StorageSQLite::dbconnection()
 
 void StorageSQLite::seedIfDue()
 {
+    if (!Seeding::isDue(files_))
+        return;
+    std::optional<Seeding> seeding;
     try {
-        if (!Seeding::isDue(files_))
-            return;
-        Seeding seeding(files_);
+        seeding.emplace(files_);
         // Another instance may have done it while we waited for our turn.
         if (Seeding::isDue(files_)) {
-            seeding.run();
+            seeding->run();
             initial_ = true;
         }
     } catch (const StorageError& error) {
         trace(QString::fromUtf8(error.what()));
         // With no database to go on with, the file that stopped the seeding is the one to name.
-        if (!QFile::exists(files_.database))
+        if (!QFile::exists(files_.database) || (seeding && seeding->hasReplacedDatabase()))
             throw;
     }
 }

@@ -107,6 +107,22 @@ TEST_F(SeedingTest, AnOldJournalIsRolledIntoTheBackupAndNeverIntoTheNewDatabase)
     EXPECT_EQ(storageFolder(), withBackup);
 }
 
+TEST_F(SeedingTest, ASeedingThatCannotBeMarkedAsDoneNeverCostsTheBackup)
+{
+    work(u"Schuljahr"_s);
+    // No file can be renamed over a folder.
+    ASSERT_TRUE(QFile::remove(files.userConfig) && QDir().mkdir(files.userConfig));
+    installAgain(std::chrono::milliseconds(std::chrono::years(50)).count());
+
+    EXPECT_THROW(work(u"danach"_s), StorageError);
+    EXPECT_THROW(work(u"danach"_s), StorageError);
+    EXPECT_EQ(markIn(files.backup), u"Schuljahr"_s);
+
+    ASSERT_TRUE(QDir().rmdir(files.userConfig));
+    EXPECT_TRUE(start().isInitial());
+    EXPECT_EQ(markIn(files.backup), u"Schuljahr"_s);
+}
+
 TEST_F(SeedingTest, ReplacesNothingIfACopyCannotBePrepared)
 {
     work(u"alt"_s);
