@@ -10,6 +10,8 @@ namespace tavin {
 struct KeyBoardEvent : Event {
     static constexpr std::string_view UPDATE = "update";
     static constexpr std::string_view CUSTOM = "custom";
+    /// Never sent: Enter comes as an UPDATE with this key text.
+    static constexpr std::string_view ENTER = "enter";
 
     KeyBoardEvent(std::string_view type, QString text) : Event(type), keyText(std::move(text)) {}
     KeyBoardEvent(std::string_view type, QVariantMap data)

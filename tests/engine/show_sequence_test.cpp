@@ -71,6 +71,8 @@ TEST_F(ShowSequenceTest, ACanvasThatFailsIsExcusedByBenAndTriedAgainLater)
     const std::tuple<const char*, QString, QString> cases[] = {
         {"UE_fehlt", {}, u"Dieses Spiel ist nicht installiert."_s},
         {"probe_leinwand", u"init"_s, geht},
+        {"probe_leinwand", u"zahl"_s, geht},
+        {"probe_leinwand", u"spaeter"_s, geht},
         {"probe_leinwand", u"start"_s, geht},
     };
     for (const auto& [name, wirft, text] : cases) {
@@ -84,6 +86,7 @@ TEST_F(ShowSequenceTest, ACanvasThatFailsIsExcusedByBenAndTriedAgainLater)
         EXPECT_EQ(ended, 1);
         EXPECT_TRUE(ui.ebenen().menue->istAktiv());
     }
+    EXPECT_THAT(std::exchange(uncaughtErrors(), {}), ElementsAre(u"probe broke"_s));
 
     probe();
     launch("probe_leinwand");
@@ -117,6 +120,17 @@ TEST_F(ShowSequenceTest, TheCanvasThatIsLeftCannotLiftTheCover)
     alte->aktivieren();
     wait(350ms);
     EXPECT_EQ(pixel(aufLeinwand), 0x000000U);
+}
+
+TEST_F(ShowSequenceTest, ZoomedOutTheCoverStaysWithinTheArea)
+{
+    resizeWindow({1920, 1080});
+    stage().setScaleMode(Stage::ScaleMode::NoScale);
+    ui.starter().setScale(0.5);
+    launch("probe_leinwand");
+    wait(550ms);
+    EXPECT_EQ(pixel({390, 290}), 0x000000U);
+    EXPECT_NE(pixel({900, 290}), 0x000000U);
 }
 
 TEST_F(ShowSequenceTest, TheHookRunsBeforeTheExplanation)

@@ -8,6 +8,13 @@
 
 namespace tavin {
 
+namespace {
+
+/// In seconds. A canvas that takes longer over its init() has broken off on the way.
+constexpr double geduld = 10;
+
+} // namespace
+
 void Einblendung::abdecken()
 {
     Ebene& menue = *ui_.ebenen().menue;
@@ -45,6 +52,7 @@ void Einblendung::aufLeinwandWarten()
 
 void Einblendung::leinwandEinsetzen()
 {
+    manager_.startWurdeAusgefuehrt_ = false;
     const Ebenen& ebenen = ui_.ebenen();
     const auto* menue = ebenen.menue->aktuellAls<ModulMitDrucktastern>();
     if (const auto tonTaster = menue ? menue->drucktaster("Ton") : nullptr)
@@ -64,12 +72,27 @@ void Einblendung::leinwandEinsetzen()
         return aufdecken();
     neue->uiLwFn(manager_.funktionen_);
     weiterBei(*neue, ereignis::initBeendet, &Einblendung::menueEinrichten);
+    initUeberwachen();
     // A copy, because a canvas that ends in its init() has the settings reset under it.
     neue->init(LaunchParameters(manager_.initParameter));
 }
 
+/// What a canvas throws in a later part of its init(), from a timer or a load, only the event loop sees.
+void Einblendung::initUeberwachen()
+{
+    const auto entschieden = [this] { return initBeendet_ || fehler_; };
+    UiModul::verzoegerung(
+        geduld, this,
+        [this, entschieden] {
+            if (!entschieden())
+                scheitern(u"it never finished its init"_s);
+        },
+        entschieden);
+}
+
 void Einblendung::menueEinrichten()
 {
+    initBeendet_ = true;
     const Ebenen& ebenen = ui_.ebenen();
     if (auto* menue = ebenen.menue->aktuellAls<ModulMitDrucktastern>(); menue && manager_.menue.anzeigen) {
         const LeinwandEinstellungen::Menuetasten& tasten = manager_.menue.drucktaster;
@@ -116,13 +139,23 @@ void Einblendung::erklaeren()
 
 void Einblendung::starten()
 {
-    if (const auto neue = leinwand())
+    if (const auto neue = leinwand()) {
+        manager_.startWurdeAusgefuehrt_ = true;
         neue->start();
+    }
     if (!istAktuell())
         return;
     manager_.einblendung_.reset();
     ui_.ebenen().menue->aktivieren();
     manager_.dispatch(LeinwandManager::einblendenBeendet);
+}
+
+void Einblendung::scheitern(const QString& grund)
+{
+    trace(u"Cannot show canvas %1: %2"_s.arg(QString::fromStdString(manager_.name), grund));
+    fehler_ = Fehler::Abgestuerzt;
+    // Not at once: the canvas may still be on the stack, below its call of initBeendet().
+    after(0ms, this, [this] { entschuldigen(); });
 }
 
 void Einblendung::entschuldigen()
@@ -165,12 +198,8 @@ void Einblendung::ausfuehren(Schritt schritt)
         return;
     try {
         (this->*schritt)();
-    } catch (const std::exception& fehler) {
-        trace(u"Cannot show canvas %1: %2"_s.arg(QString::fromStdString(manager_.name),
-                                                 QString::fromUtf8(fehler.what())));
-        fehler_ = Fehler::Abgestuerzt;
-        // Not at once: the canvas may still be on the stack, below its call of initBeendet().
-        after(0ms, this, [this] { entschuldigen(); });
+    } catch (...) {
+        scheitern(currentErrorText());
     }
 }
 

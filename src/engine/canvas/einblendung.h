@@ -28,6 +28,7 @@ private:
     void leinwandBeschaffen();
     void aufLeinwandWarten();
     void leinwandEinsetzen();
+    void initUeberwachen();
     void menueEinrichten();
     void aufdecken();
     void vorErklaerung();
@@ -35,6 +36,7 @@ private:
     void starten();
 
     // What takes their place when the canvas fails.
+    void scheitern(const QString& grund);
     void entschuldigen();
     void aufgeben();
 
@@ -46,6 +48,7 @@ private:
     LeinwandManager& manager_;
     UiModul& ui_;
     bool eingesetzt_ = false;
+    bool initBeendet_ = false;
     std::optional<Fehler> fehler_;
 };
 

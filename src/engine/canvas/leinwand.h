@@ -21,8 +21,8 @@ public:
     Leinwand();
     ~Leinwand() override;
 
-    /// An override must call initBeendet(), at once or later. What it throws ends the showing with a
-    /// message to the child.
+    /// An override must call initBeendet(), at once or within ten seconds. If it does not, or if it
+    /// throws, the showing ends with a message to the child.
     virtual void init(const LaunchParameters& parameter);
     /// The child may begin.
     virtual void start() {}

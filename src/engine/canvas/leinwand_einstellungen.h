@@ -58,6 +58,15 @@ struct LeinwandEinstellungen {
     Menueleiste menue;
 };
 
+/// Kept for a UI module that asks before a canvas is broken off. The engine calls none of them.
+struct AbbruchFunktionen {
+    std::function<void()> funktion = [] {};
+    struct {
+        std::function<void()> ok;
+        std::function<void()> schliessen;
+    } dialog;
+};
+
 /// The design's evaluation symbol, which canvases read through their function table.
 struct AuswertungsEinstellungen {
     /// Makes a Clip: frame 1 wrong, 2 correction, 3 right.

@@ -23,13 +23,15 @@ public:
 
     explicit LeinwandManager(UiModul& ui);
 
-    /// Returns the settings to `standard`. The end function and `auswertung` stay.
+    /// Returns the settings to `standard`. The end function, `auswertung` and `abbruch` stay.
     void zuruecksetzen();
 
     /// Runs the show sequence, and drops one that is still running. If the canvas cannot be loaded,
-    /// or throws on its way in, Ben says so and then the end function runs.
+    /// or throws or gets stuck on its way in, Ben says so and then the end function runs.
     void einblenden();
     bool blendetEin() const { return einblendung_ != nullptr; }
+    /// Whether the canvas that was put on the screen last has had its start().
+    bool startWurdeAusgefuehrt() const { return startWurdeAusgefuehrt_; }
 
     /// Shows the explanation of `instanz`.
     void erklaerungEinblenden();
@@ -45,6 +47,7 @@ public:
 
     LeinwandEinstellungen standard;
     AuswertungsEinstellungen auswertung;
+    AbbruchFunktionen abbruch;
 
 private:
     friend class Einblendung;
@@ -56,6 +59,7 @@ private:
     LeinwandFunktionen funktionen_;
     std::function<void()> ende_;
     std::shared_ptr<Einblendung> einblendung_;
+    bool startWurdeAusgefuehrt_ = false;
 };
 
 } // namespace tavin

@@ -21,6 +21,12 @@ void DialogManager::weiterleiten(std::string_view ereignis)
     ebene_.on(ereignis, this, [this](const Event& vonEbene) { dispatch(vonEbene.type()); });
 }
 
+QString DialogManager::rueckgabe() const
+{
+    const auto* rahmen = ebene_.aktuellAls<Dialog>();
+    return rahmen ? rahmen->rueckgabe() : QString();
+}
+
 void DialogManager::zuruecksetzen()
 {
     blende = standard.blende;

@@ -42,6 +42,9 @@ public:
     /// From einblendenBeginnt until ausblendenBeendet.
     bool istOffen() const { return zustand_ != Zustand::Verborgen; }
 
+    /// Dialog::rueckgabe() of the frame that is in the layer.
+    QString rueckgabe() const;
+
     void zuruecksetzen();
     /// From now on the manager sends the dialog layer's event of this name too.
     void weiterleiten(std::string_view ereignis);

@@ -11,6 +11,9 @@ namespace tavin {
 class Dialog : public ModulMitDrucktastern {
 public:
     Dialog();
+
+    /// The answer that a frame has collected, if it is one that asks for any.
+    virtual QString rueckgabe() const { return {}; }
 };
 
 /// A dialog with a speaker and the text field "textfeld". A text that is too long is set smaller.

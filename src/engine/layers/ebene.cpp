@@ -58,9 +58,9 @@ void Ebene::ausblenden(double sekunden)
 
 void Ebene::deaktivieren(double alpha, std::uint32_t farbe)
 {
-    // A window without scaling can be smaller than the area that the layers are laid out for.
+    // Not the window's size: zoomed out, such a cover would show beyond the starter's frame.
     abdeckung_->graphics().clear();
-    abdeckung_->graphics().drawRect({{0, 0}, stage().stageSize().expandedTo(stageArea.size())}, rgb(farbe));
+    abdeckung_->graphics().drawRect(stageArea, rgb(farbe));
     abdeckung_->setAlpha(alpha);
     abdeckung_->setVisible(true);
 }

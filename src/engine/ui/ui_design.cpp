@@ -2,7 +2,6 @@
 
 #include "engine/canvas/leinwand.h"
 #include "engine/controls/symbole.h"
-#include "keyboard/virtual_keyboard.h"
 #include "runtime/core/trace.h"
 
 namespace tavin {
@@ -22,7 +21,6 @@ UiDesign::UiDesign()
     trace(u"UiUe_Pomu_"_s);
     *vokabular() = {readWorttabelle(), readSilbentabelle()};
     Leinwand::setVokabular(vokabular());
-    VirtualKeyBoard::registerClass();
 }
 
 void UiDesign::initDesign(const std::shared_ptr<Clip>& ladezustand)

@@ -23,14 +23,23 @@ void report(const QString& text)
 
 } // namespace
 
+QString currentErrorText()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return u"an exception of unknown kind"_s;
+    }
+}
+
 void guarded(const std::function<void()>& work)
 {
     try {
         work();
-    } catch (const std::exception& error) {
-        report(QString::fromUtf8(error.what()));
     } catch (...) {
-        report(u"an exception of unknown kind"_s);
+        report(currentErrorText());
     }
 }
 

@@ -14,6 +14,9 @@ public:
     explicit ContractError(const QString& text) : std::logic_error(text.toStdString()) {}
 };
 
+/// Within a catch block: the text of what was caught, whatever its type.
+QString currentErrorText();
+
 /// Runs one piece of work for the event loop. What it throws is traced, and the program goes on.
 void guarded(const std::function<void()>& work);
 

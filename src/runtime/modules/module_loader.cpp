@@ -1,5 +1,6 @@
 #include "runtime/modules/module_loader.h"
 
+#include "runtime/core/errors.h"
 #include "runtime/core/files.h"
 #include "runtime/core/trace.h"
 #include "runtime/modules/module.h"
@@ -121,9 +122,9 @@ void ModuleLoader::link()
 
     try {
         content_ = entry.create(name_);
-    } catch (const std::exception& fault) {
+    } catch (...) {
         mainObjectThrew_ = true;
-        return fail(QString::fromUtf8(fault.what()));
+        return fail(currentErrorText());
     }
     if (!content_)
         return fail(u"the module has no main object of this name"_s);

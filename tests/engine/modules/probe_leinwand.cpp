@@ -27,7 +27,11 @@ public:
         melden(u"init"_s);
         menue().drucktaster.ok.setBeimEinblendenAnzeigen(true);
         seitenzaehler(1, parameter.number("seiten"));
-        after(300ms, this, [this] { initBeendet(); });
+        after(300ms, this, [this] {
+            if (wirft_ == u"spaeter")
+                throw std::runtime_error("probe broke");
+            initBeendet();
+        });
     }
 
     void start() override
@@ -42,6 +46,8 @@ private:
         trace(u"probe: "_s + hook);
         if (hook == wirft_)
             throw std::runtime_error("probe broke");
+        if (wirft_ == u"zahl")
+            throw 7;
     }
 
     QString wirft_;
