@@ -1,0 +1,62 @@
+#include "tablet/http_server.h"
+
+#include "text/literals.h"
+
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+#include <stdexcept>
+
+namespace tavin::test {
+
+HttpServer::HttpServer()
+{
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(*socket); });
+    });
+    goOnline();
+}
+
+QString HttpServer::url() const
+{
+    return u"http://127.0.0.1:%1/main.zip"_s.arg(port_);
+}
+
+void HttpServer::goOnline()
+{
+    if (!server_.listen(QHostAddress::LocalHost, port_))
+        throw std::runtime_error(server_.errorString().toStdString());
+    port_ = server_.serverPort();
+}
+
+void HttpServer::cutConnections()
+{
+    for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>())
+        socket->abort();
+}
+
+void HttpServer::answer(QTcpSocket& socket)
+{
+    if (!socket.peek(socket.bytesAvailable()).endsWith("\r\n\r\n"))
+        return;
+    const QRegularExpression range(u"Range: bytes=(\\d+)-"_s, QRegularExpression::CaseInsensitiveOption);
+    requests.push_back(range.match(QString::fromLatin1(socket.readAll())).captured(1).toLongLong());
+
+    const Answer next = answers.empty() ? Answer() : answers.front();
+    if (!answers.empty())
+        answers.pop_front();
+
+    const qsizetype from = next.knowsRanges && !next.page ? requests.back() : 0;
+    const QByteArray body = next.page.value_or(file.mid(from));
+    QString head = u"HTTP/1.1 %1 Status\r\nConnection: close\r\nContent-Length: %2\r\n"_s
+                       .arg(from > 0 && next.status == 200 ? 206 : next.status)
+                       .arg(body.size());
+    if (from > 0)
+        head += u"Content-Range: bytes %1-%2/%3\r\n"_s.arg(from).arg(file.size() - 1).arg(file.size());
+    socket.write(head.toLatin1() + "\r\n" + body.left(next.stopsAfter.value_or(body.size())));
+    if (!next.stopsAfter)
+        socket.disconnectFromHost();
+}
+
+} // namespace tavin::test
