@@ -110,6 +110,12 @@ void Program::startAtStartPage(const Installation& installation)
     }
 }
 
+void Program::adoptTabletStarter()
+{
+    starter_ = StarterBasis::instance();
+    tablet_ = true;
+}
+
 void Program::end()
 {
     if (starter_)

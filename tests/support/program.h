@@ -44,6 +44,8 @@ public:
     /// The same, and closes the welcome and the explanation if they come.
     void startAtStartPage(const Installation& installation = {});
     void end();
+    /// Goes on with a starter that the tablet's loader has placed.
+    void adoptTabletStarter();
 
     /// Clicks or taps.
     void use(std::string_view path);

@@ -30,10 +30,10 @@ void HttpServer::goOnline()
     port_ = server_.serverPort();
 }
 
-void HttpServer::cutConnections()
+void HttpServer::cutConnection()
 {
-    for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>())
-        socket->abort();
+    cutRequest_ = requests.back();
+    silent_->disconnectFromHost();
 }
 
 void HttpServer::answer(QTcpSocket& socket)
@@ -41,13 +41,17 @@ void HttpServer::answer(QTcpSocket& socket)
     if (!socket.peek(socket.bytesAvailable()).endsWith("\r\n\r\n"))
         return;
     const QRegularExpression range(u"Range: bytes=(\\d+)-"_s, QRegularExpression::CaseInsensitiveOption);
-    requests.push_back(range.match(QString::fromLatin1(socket.readAll())).captured(1).toLongLong());
+    const qsizetype wanted = range.match(QString::fromLatin1(socket.readAll())).captured(1).toLongLong();
+    // Now and then Qt repeats a request that was cut, although nobody waits for the answer any more.
+    if (wanted == cutRequest_)
+        return;
+    requests.push_back(wanted);
 
     const Answer next = answers.empty() ? Answer() : answers.front();
     if (!answers.empty())
         answers.pop_front();
 
-    const qsizetype from = next.knowsRanges && !next.page ? requests.back() : 0;
+    const qsizetype from = next.knowsRanges && !next.page ? wanted : 0;
     const QByteArray body = next.page.value_or(file.mid(from));
     QString head = u"HTTP/1.1 %1 Status\r\nConnection: close\r\nContent-Length: %2\r\n"_s
                        .arg(from > 0 && next.status == 200 ? 206 : next.status)
@@ -55,7 +59,9 @@ void HttpServer::answer(QTcpSocket& socket)
     if (from > 0)
         head += u"Content-Range: bytes %1-%2/%3\r\n"_s.arg(from).arg(file.size() - 1).arg(file.size());
     socket.write(head.toLatin1() + "\r\n" + body.left(next.stopsAfter.value_or(body.size())));
-    if (!next.stopsAfter)
+    if (next.stopsAfter)
+        silent_ = &socket;
+    else
         socket.disconnectFromHost();
 }
 

@@ -25,7 +25,8 @@ public:
     /// Connections are refused until goOnline().
     void goOffline() { server_.close(); }
     void goOnline();
-    void cutConnections();
+    /// Closes the connection that fell silent last.
+    void cutConnection();
 
     QByteArray file;
     /// For the next requests. Once they are used up, the server behaves.
@@ -37,6 +38,8 @@ private:
     void answer(QTcpSocket& socket);
 
     QTcpServer server_;
+    QTcpSocket* silent_ = nullptr;
+    std::optional<qsizetype> cutRequest_;
     quint16 port_ = 0;
 };
 

@@ -31,14 +31,6 @@ QByteArray contentOf(const QString& url)
     return files::read(url).value_or("(unreadable)");
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(content), content.size());
-}
-
 LoaderTest::LoaderTest()
     : media{{u"assets/noise.mp3"_s, noise(100'000)},
             {u"assets/silence.mp3"_s, QByteArray(400'000, 0)},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/files.h"
 #include "support/stage_test.h"
 #include "tablet/http_server.h"
 #include "tablet/main_android.h"
@@ -9,7 +10,6 @@
 namespace tavin::test {
 
 QByteArray contentOf(const QString& url);
-void writeFile(const QString& path, const QByteArray& content);
 
 /// The loader with the real service and starter, in an installation whose small expansion file lies on a
 /// server.

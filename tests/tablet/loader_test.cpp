@@ -56,10 +56,10 @@ protected:
         return outcome();
     }
 
-    void cutAt(qint64 bytes)
+    void cutOnceThereAre(qint64 bytes)
     {
         ASSERT_TRUE(workUntil([&] { return partialSize() == bytes; }));
-        server.cutConnections();
+        server.cutConnection();
     }
 
     void expectAllMedia()
@@ -95,8 +95,8 @@ TEST_F(Loader, ResumesACutConnectionByItself)
 {
     server.answers = {{.stopsAfter = 30'000}, {.stopsAfter = 40'000}};
     start();
-    cutAt(30'000);
-    cutAt(70'000);
+    cutOnceThereAre(30'000);
+    cutOnceThereAre(70'000);
     ASSERT_EQ(outcome(), started);
     EXPECT_THAT(server.requests, ElementsAre(0, 30'000, 70'000));
     expectAllMedia();
@@ -120,8 +120,8 @@ TEST_F(Loader, GivesUpOnAServerThatNeverGetsFurther)
     server.answers = {
         {.stopsAfter = 30'000}, {.knowsRanges = false, .stopsAfter = 20'000}, {.knowsRanges = false}};
     start();
-    cutAt(30'000);
-    cutAt(20'000);
+    cutOnceThereAre(30'000);
+    cutOnceThereAre(20'000);
     ASSERT_EQ(outcome(), failed);
     ASSERT_EQ(retry(), started);
     expectAllMedia();
@@ -150,7 +150,7 @@ TEST_F(Loader, KeepsWhatItHasWhenTheServerSendsSomethingElse)
                       {.status = 503, .page = ""},
                       {.page = "Please log in"}};
     start();
-    cutAt(30'000);
+    cutOnceThereAre(30'000);
     ASSERT_EQ(outcome(), failed);
     ASSERT_EQ(retry(), failed);
     ASSERT_EQ(retry(), failed);

@@ -23,7 +23,7 @@ namespace {
 QStringList packedPaths(const QDir& installation)
 {
     QStringList paths;
-    for (const QString& folder : {u"assets"_s, u"flv"_s, u"modul/leinwand"_s}) {
+    for (const QString& folder : {u"assets"_s, u"content/chapters"_s, u"flv"_s, u"modul/leinwand"_s}) {
         QDirIterator files(installation.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext())
             paths.append(files.next().mid(installation.path().size() + 1));

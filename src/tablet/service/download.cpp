@@ -142,13 +142,8 @@ void Download::finishTransfer()
         return end(State::Completed);
     if (httpStatus(*reply_) > httpPartialContent)
         throw ExpansionError(u"HTTP status %1"_s.arg(httpStatus(*reply_)));
-    if (reply_->error() != QNetworkReply::NoError)
-        return breakOff(meansUnreachable(reply_->error()), reply_->errorString());
-    if (accepted_ && httpStatus(*reply_) != httpPartialContent) {
-        file_.resize(0);
-        throw ExpansionError(u"The file is shorter than %1 bytes"_s.arg(size_));
-    }
-    breakOff(false, u"The server sent less than was asked for"_s);
+    // Also without an error: Qt now and then takes a cut connection for the end of the file.
+    breakOff(meansUnreachable(reply_->error()), reply_->errorString());
 }
 
 void Download::breakOff(bool unreachable, const QString& reason)

@@ -42,9 +42,9 @@ private:
     qint64 size_;
     qint64 furthest_;
     bool accepted_ = false;
-    QNetworkAccessManager network_;
     Timer nextStep_;
     Timer stall_;
+    QNetworkAccessManager network_;
     /// Last, because it still signals while it is destroyed.
     std::unique_ptr<QNetworkReply> reply_;
 };
