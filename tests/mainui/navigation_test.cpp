@@ -37,9 +37,7 @@ TEST_F(Navigating, AnUnreadPageOpensItsPrimerTextFirstInEachEdition)
     EXPECT_EQ(launched(), "UE_fibelseiten_2015_14_15");
     EXPECT_THAT(playedNames(), Not(Contains(u"5"_s)));
 
-    closeDialogs();
-    if (!onPageMenu())
-        closeCanvas();
+    closeCanvas();
     EXPECT_TRUE(isShown("icUeFibelseiten5"));
     EXPECT_THAT(playedNames(), Contains(u"5"_s));
     closeCanvas();
