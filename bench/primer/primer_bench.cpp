@@ -7,17 +7,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include <malloc.h>
 
 namespace {
 
 using namespace tavin;
 
+/// The time that this thread spends on it, which a busy machine does not lengthen.
 double millisecondsOf(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 /// Times one iteration after another. `prepare` is not counted.
@@ -125,6 +133,11 @@ void allChaptersOpened(benchmark::State& state)
         return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
     };
     Primer primer;
+    // The page menus are kept too, and are not to be counted here.
+    for (int page = 1; page <= chapterCount; ++page) {
+        primer.openPage(page);
+        primer.closeCanvas();
+    }
     const double before = heap();
     int chapter = 0;
     for ([[maybe_unused]] auto _ : state) {
