@@ -36,6 +36,7 @@ public:
 private:
     void start() override;
     void startAsync();
+    void showErrDialog();
     void sidebarEinrichten();
     void menueleisteEinrichten();
     void konfigurationAnwenden();
