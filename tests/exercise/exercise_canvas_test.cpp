@@ -194,6 +194,35 @@ TEST_F(ExerciseCanvasTest, HelpCalledOverAnotherDialogLeavesGateOpenAndFocusInPl
     EXPECT_EQ(quiz->versuchnummer, 0);
 }
 
+TEST_F(ExerciseCanvasTest, EnterStillClosesADialogAfterAClickBesideIt)
+{
+    launch(1);
+    check();
+    ASSERT_TRUE(engine.waitForDialog());
+    click(QPointF(100, 300));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return !dialogIsUp(); }));
+    EXPECT_TRUE(quiz->istEingabeOffen() && quiz->hasFocus());
+}
+
+TEST_F(ExerciseCanvasTest, TaskThatThrowsInTheCheckDoesNotLockTheChildIn)
+{
+    struct Kaputt : Frage {
+        using Frage::Frage;
+        bool istFormalRichtig() const override { return true; }
+        void plaziereAuswertungssymbol() override { throw std::runtime_error("kaputt"); }
+    };
+    launch(0);
+    quiz->aktuelleAufgaben = {quiz->add<Kaputt>("kaputt", *quiz)};
+    EXPECT_THROW(quiz->auswerten(), std::runtime_error);
+
+    test::EventLog log;
+    log.listen(*quiz, {ZyraLeinwand::Zyraschliessen});
+    wait(1s);
+    click("mn/drucktasterSchliessen");
+    EXPECT_THAT(log.take(), ElementsAre(ZyraLeinwand::Zyraschliessen));
+}
+
 TEST_F(ExerciseCanvasTest, ClosingBeforeTheFinalDialogCancelsItAndAllTimers)
 {
     launch(0);

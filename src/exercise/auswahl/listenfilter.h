@@ -13,8 +13,7 @@ namespace tavin {
 /// It is made from any callable that takes the item alone, or the item, its position and the list:
 ///
 ///     Listenfilter<double> gross = [](double zahl) { return zahl > 5; };
-///     Listenfilter<double> jedeZweite = [](double, std::size_t position, const auto&) { return position % 2;
-///     };
+///     Listenfilter<double> jedeZweite = [](double, std::size_t i, const auto&) { return i % 2 == 1; };
 ///
 /// A filter made from nothing keeps every item.
 template <class Item>

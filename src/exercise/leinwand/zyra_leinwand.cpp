@@ -68,7 +68,11 @@ ZyraLeinwand::ZyraLeinwand()
     on(ereignis::dialogEinblenden, this, &ZyraLeinwand::dialogKommt);
     on(ereignis::dialogAusblendenBeendet, this, &ZyraLeinwand::dialogIstFort);
 
-    on(event::click, this, &ZyraLeinwand::takeFocus);
+    on(event::click, this, [this] {
+        // A click beside the speech bubble must not take the Enter key from it.
+        if (!dialogHaeltEingabe_)
+            takeFocus();
+    });
     on(event::focusIn, this, &ZyraLeinwand::handleFocusIn);
     on(Zyraschliessen, this, &ZyraLeinwand::endRun);
     on(ereignis::schliessen, this, [this] { dispatch(Zyraschliessen); });

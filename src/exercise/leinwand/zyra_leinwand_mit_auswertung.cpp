@@ -9,6 +9,8 @@
 #include "text/farben.h"
 #include "text/literals.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace tavin {
@@ -72,9 +74,12 @@ void ZyraLeinwandMitAuswertung::auswerten()
         return;
     ++versuchnummer;
     deaktivieren(0);
-    mitEinemTon(&ZyraAufgabe::auswertungAnzeigen);
-
     Duration dauer = timeDisplayAuswertungssymbole();
+    // Started last, so that the gate does not open in between when the next step closes it again.
+    // And started even if a task throws, since the cover lies over the close button too.
+    const QScopeGuard aufdecken([&] { after(dauer, this, [this] { aktivieren(); }); });
+
+    mitEinemTon(&ZyraAufgabe::auswertungAnzeigen);
     if (istRichtig()) {
         naechsterSchritt_.start(dauer, [this] { seiteBeenden(); });
     } else if (versuchnummer == 1) {
@@ -87,8 +92,6 @@ void ZyraLeinwandMitAuswertung::auswerten()
         dauer += timeDisplayKorrektur();
         naechsterSchritt_.start(dauer, [this] { seiteBeenden(); });
     }
-    // Started last, so that the gate does not open in between when the next step closes it again.
-    after(dauer, this, [this] { aktivieren(); });
 }
 
 bool ZyraLeinwandMitAuswertung::istFormalRichtig()
