@@ -48,7 +48,6 @@ void Tavin2ModulUiKorvel::start()
     StorageConnector& storage = *TavinSession::storage();
     speicherwarnung_.emplace(storage, *this, navigation_);
     storage.once(StorageConnector::allLoaded, this, &Tavin2ModulUiKorvel::startAsync);
-    storage.on(StorageConnector::networkError, this, &Tavin2ModulUiKorvel::showErrDialog);
     TavinSession::refreshKonstanten();
     TavinSession::refreshVariablen();
 }
@@ -66,11 +65,6 @@ void Tavin2ModulUiKorvel::startAsync()
     if (StarterBasis::useSoftKeyboard() && TavinSession::storage()->isInitial())
         navigation_.startseite().begruessungVorbereiten([this] { optionsmenueAnzeigen(); });
     navigation_.startseiteEinblenden(ersteBlende);
-}
-
-void Tavin2ModulUiKorvel::showErrDialog()
-{
-    dialogManager().einblenden({.text = Silbentext(u"Netzwerkfehler."_s), .groesse = 141});
 }
 
 void Tavin2ModulUiKorvel::sidebarEinrichten()

@@ -36,7 +36,6 @@ public:
 private:
     void start() override;
     void startAsync();
-    void showErrDialog();
     void sidebarEinrichten();
     void menueleisteEinrichten();
     void konfigurationAnwenden();

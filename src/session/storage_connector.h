@@ -25,8 +25,6 @@ public:
     /// With every load once both records are there, and before others hear of that load.
     static constexpr std::string_view allLoaded = "allLoaded";
     static constexpr std::string_view writeRefused = "writeRefused";
-    /// For a storage that works over a network; neither of ours sends it. The main UI answers with a dialog.
-    static constexpr std::string_view networkError = "networkError";
 
     /// Loads the active pupil's constants into TavinSession.
     virtual void getstaticdata() = 0;

@@ -72,14 +72,6 @@ TEST_F(Start, AnotherHostOffersNeitherQuitNorUserSwitch)
     EXPECT_FALSE(isShown("drucktasterBeenden") || isShown("drucktasterBenutzerwechsel"));
 }
 
-TEST_F(Start, AStoragesNetworkErrorIsShown)
-{
-    startAtStartPage(quiet);
-    TavinSession::storage()->dispatch(StorageConnector::networkError);
-    settle();
-    EXPECT_EQ(dialogText(), u"Netzwerkfehler."_s);
-}
-
 TEST_F(Start, OnlyTheImprintsOwnHelpButtonLeadsToThePictureCredits)
 {
     startAtStartPage(quiet);
