@@ -42,7 +42,9 @@ TEST_F(UserViewTest, AClickAnywhereOnARowSwitchesThePupilAndADragDoesNot)
 
     for (int stroke = 0; stroke < 4; ++stroke)
         swipe({400, 440}, {400, 130});
-    EXPECT_EQ(storage->BLID(), users[3].userId);
+    stage().enableSwipes();
+    swipe({195, 230}, {145, 232});
+    EXPECT_EQ(storage->BLID(), users[3].userId) << "nor does the stroke that closes the sidebar";
     tap(teacher.centreOf(u"row29"_s));
     EXPECT_EQ(storage->BLID(), users[29].userId);
 
@@ -65,6 +67,8 @@ TEST_F(UserViewTest, FollowsTheHostsSettings)
 TEST_F(UserViewTest, StoresNamesAsTheyAreTypedAndCancelDropsThem)
 {
     edit();
+    type(u"x"_s);
+    EXPECT_EQ(teacher.nameField(0).text(), u"Kind 1"_s) << "no name has the focus yet";
     teacher.typeName(1, u"Jürgen \"<b>\" O'Neill"_s);
     teacher.typeName(2, u"kind 1"_s);
     teacher.click(u"closeButton"_s);
@@ -122,6 +126,8 @@ TEST_F(UserViewTest, TypesWithTheOnScreenKeyboard)
     VirtualKeyBoard::registerClass();
     tools->useSoftKeyboard = true;
     edit();
+    wait(1s);
+    EXPECT_FALSE(isShown("keyboard")) << "it waits for a tap on a name";
     tap(teacher.onStage(teacher.nameField(6), {15, 20}));
     wait(1s);
     EXPECT_EQ(teacher.nameField(6).cursorPosition(), 6);

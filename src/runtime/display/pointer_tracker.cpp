@@ -52,11 +52,14 @@ void PointerTracker::release(QPointF position)
     const Watch<DisplayObject> target = &receiver();
     const Press press = *std::exchange(press_, std::nullopt);
     const bool onPressed = target.get() == press.target.get();
-    target->dispatch(PointerEvent(event::pointerUp, position));
+    // Before the release, so that whoever makes clicks of their own out of releases knows better.
+    const bool swiped = detectSwipe(press);
+    if (target)
+        target->dispatch(PointerEvent(event::pointerUp, position));
     if (press.target && !onPressed)
         press.target->dispatch(PointerEvent(event::releaseOutside, position));
 
-    if (!detectSwipe(press) && onPressed && target && target->isOnStage())
+    if (!swiped && onPressed && target && target->isOnStage())
         target->dispatch(PointerEvent(event::click, position));
     updateHover();
 }

@@ -41,6 +41,8 @@ WidgetHost::WidgetHost(std::unique_ptr<QWidget> widget)
     for (const auto type : {event::pointerDown, event::pointerMove, event::pointerUp, event::releaseOutside,
                             event::pointerLeave})
         on(type, this, &WidgetHost::forwardPointer);
+    // A swipe is no click, wherever it ends.
+    on(event::swipe, this, [this] { forwardPointer(PointerEvent(event::releaseOutside, {})); });
     on(event::wheel, this, &WidgetHost::forwardWheel);
     on(event::focusIn, this, [this] { scene_->setFocus(); });
     on(event::focusOut, this, [this] { scene_->clearFocus(); });
