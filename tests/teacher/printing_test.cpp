@@ -78,6 +78,29 @@ TEST_F(PrintingTest, TheDetailsHaveEveryLineOnce)
     EXPECT_EQ(body.join(u' ').simplified(), teacher.detailLines().join(u' ').simplified());
 }
 
+TEST_F(PrintingTest, ALongNameLeavesTheGameInTheHeadline)
+{
+    tools->username = u"Maximiliane Schneider-Wohlgemuth"_s;
+    openResults();
+    teacher.clickTile(2);
+    savePicture(u"teacher_long_name"_s);
+    EXPECT_THAT(printSheets(u"teacher_long_name"_s).value(0).simplified().toStdString(),
+                testing::HasSubstr("Wohlgemuth“ im Spiel „Der fliegende Silbenteppich“"));
+}
+
+TEST_F(PrintingTest, ResultsThatCannotBeReadAreNotReplacedByTheLastOnes)
+{
+    play(puzzle(12), {{}});
+    openResults();
+    teacher.clickTile(puzzleTile);
+    teacher.click(u"back"_s);
+    storage->dbconnection().execute("ALTER TABLE gameresult RENAME TO lost");
+    teacher.clickTile(1);
+    testing::MockFunction<bool(QPrinter&)> dialog;
+    EXPECT_CALL(dialog, Call).Times(0);
+    tools->schuelerauswertung()->print(dialog.AsStdFunction());
+}
+
 TEST_F(PrintingTest, OneLineTooManyGetsASheetOfItsOwn)
 {
     const QSizeF twoLinesAndAHalf(200, 2.5 * PrintTextArea::lineHeight);

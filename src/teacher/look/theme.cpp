@@ -62,6 +62,14 @@ void paintLine(QPainter& painter, const QRectF& box, const QString& text, const 
     painter.drawText(box, flags, QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
 }
 
+void paintHeading(QPainter& painter, const QRectF& box, const QString& text, QFont font)
+{
+    const int smallest = font.pixelSize() * 2 / 3;
+    while (font.pixelSize() > smallest && QFontMetricsF(font).horizontalAdvance(text) > box.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    paintLine(painter, box, text, font);
+}
+
 QLabel* addLabel(QWidget& parent, const QRect& box, int fontSize, const QString& text)
 {
     auto* label = new QLabel(&parent);
@@ -111,7 +119,7 @@ void Heading::setText(const QString& text)
 void Heading::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    theme::paintLine(painter, rect(), text_, font());
+    theme::paintHeading(painter, rect(), text_, font());
 }
 
 } // namespace tavin

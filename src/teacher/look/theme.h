@@ -39,6 +39,9 @@ void paintCard(QPainter& painter, const QRectF& box, const QColor& fill = paper,
 void paintLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                const QColor& colour = ink, Qt::Alignment alignment = Qt::AlignLeft);
 
+/// Like paintLine(), for a line with a name in it: it first gets smaller, by up to a third.
+void paintHeading(QPainter& painter, const QRectF& box, const QString& text, QFont font);
+
 /// A label for plain text that wraps. It belongs to `parent`.
 QLabel* addLabel(QWidget& parent, const QRect& box, int fontSize, const QString& text = {});
 

@@ -25,7 +25,7 @@ void PrintLayout::paint(QPainter& painter) const
     const QFont small = schoolFont(8);
     const QRectF foot(0, size_.height() - smallLine, size_.width(), smallLine);
     painter.fillRect(QRectF({}, size_), Qt::white);
-    theme::paintLine(painter, {0, 0, size_.width(), 24}, headline, schoolFont(13, true));
+    theme::paintHeading(painter, {0, 0, size_.width(), 24}, headline, schoolFont(13, true));
     painter.fillRect(QRectF(0, 25, size_.width(), 1), theme::outline);
     theme::paintLine(painter, {0, 26, size_.width(), smallLine}, description, small, theme::softInk);
 

@@ -154,7 +154,8 @@ void Schuelerauswertung::navigationBack()
 
 void Schuelerauswertung::print(const PrintJob::Dialog& dialog)
 {
-    if (state_ == State::GameSelection)
+    // Behind a loading notice lies the last answer, which may be another game's or another pupil's.
+    if (state_ == State::GameSelection || loading_)
         return;
     const auto printOn = [this](PrintJob& job, PrintLayout&& page) {
         page.imprint = imprint.toString();
