@@ -53,9 +53,10 @@ void HttpServer::answer(QTcpSocket& socket)
 
     const qsizetype from = next.knowsRanges && !next.page ? wanted : 0;
     const QByteArray body = next.page.value_or(file.mid(from));
-    QString head = u"HTTP/1.1 %1 Status\r\nConnection: close\r\nContent-Length: %2\r\n"_s
-                       .arg(from > 0 && next.status == 200 ? 206 : next.status)
-                       .arg(body.size());
+    QString head = u"HTTP/1.1 %1 Status\r\nConnection: close\r\n"_s.arg(
+        from > 0 && next.status == 200 ? 206 : next.status);
+    head += body.startsWith("<html>") ? u"Content-Type: text/html; charset=utf-8\r\n"_s
+                                      : u"Content-Length: %1\r\n"_s.arg(body.size());
     if (from > 0)
         head += u"Content-Range: bytes %1-%2/%3\r\n"_s.arg(from).arg(file.size() - 1).arg(file.size());
     socket.write(head.toLatin1() + "\r\n" + body.left(next.stopsAfter.value_or(body.size())));

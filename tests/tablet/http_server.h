@@ -13,7 +13,7 @@ public:
     struct Answer {
         int status = 200; ///< With 200, a request for a range gets 206.
         bool knowsRanges = true;
-        /// Sent in place of the file.
+        /// Sent in place of the file; without a length if it is HTML.
         std::optional<QByteArray> page;
         /// Sends this much of the body, and then falls silent.
         std::optional<qsizetype> stopsAfter;

@@ -4,12 +4,16 @@
 #include "tablet/loader_fixture.h"
 #include "tablet/real_time.h"
 #include "tablet/service/download.h"
+#include "tablet/service/expansion_error.h"
+#include "tablet/service/expansion_store.h"
 #include "tablet/service/progress_meter.h"
 
 #include <QDateTime>
 #include <QDir>
 
+#include <atomic>
 #include <csignal>
+#include <future>
 
 #include <sys/resource.h>
 
@@ -60,6 +64,12 @@ protected:
     {
         ASSERT_TRUE(workUntil([&] { return partialSize() == bytes; }));
         server.cutConnection();
+    }
+
+    ExpansionStore storeWithArchive()
+    {
+        writeFile(stored(archiveName), server.file);
+        return {stored({}), ExpansionIni::parse(QString::fromUtf8(contentOf(u"expansion.ini"_s))).value()};
     }
 
     void expectAllMedia()
@@ -148,14 +158,16 @@ TEST_F(Loader, KeepsWhatItHasWhenTheServerSendsSomethingElse)
     server.answers = {{.stopsAfter = 30'000},
                       {.status = 404, .page = "Not found"},
                       {.status = 503, .page = ""},
-                      {.page = "Please log in"}};
+                      {.page = "Please log in"},
+                      {.page = "<html>Please log in"}};
     start();
     cutOnceThereAre(30'000);
     ASSERT_EQ(outcome(), failed);
     ASSERT_EQ(retry(), failed);
     ASSERT_EQ(retry(), failed);
+    ASSERT_EQ(retry(), failed);
     ASSERT_EQ(retry(), started);
-    EXPECT_THAT(server.requests, ElementsAre(0, 30'000, 30'000, 30'000, 30'000));
+    EXPECT_THAT(server.requests, ElementsAre(0, 30'000, 30'000, 30'000, 30'000, 30'000));
 }
 
 TEST_F(Loader, DiscardsAFileWithAChangedByte)
@@ -230,6 +242,32 @@ TEST_F(Loader, HealsTheUnpackedCopy)
 
     QFile::remove(file);
     QFile::remove(stored(archiveName));
+    ASSERT_EQ(startUp(), started);
+    expectAllMedia();
+}
+
+TEST_F(Loader, ASecondProgramWaitsForTheUnpackingOfTheFirst)
+{
+    const ExpansionStore store = storeWithArchive();
+
+    std::atomic<bool> secondWorked = false;
+    std::future<bool> second;
+    EXPECT_TRUE(store.makeReady([&](qint64, qint64) {
+        if (second.valid())
+            return;
+        second = std::async(std::launch::async,
+                            [&] { return store.makeReady([&](qint64, qint64) { secondWorked = true; }); });
+        EXPECT_EQ(second.wait_for(100ms), std::future_status::timeout);
+    }));
+    EXPECT_TRUE(second.get());
+    EXPECT_FALSE(secondWorked);
+}
+
+TEST_F(Loader, FilesThatVanishWhileItUnpacksDoNotCountAsPresent)
+{
+    const ExpansionStore store = storeWithArchive();
+    EXPECT_THROW(store.makeReady([&](qint64, qint64) { QFile::remove(stored(u"main/assets/noise.mp3"_s)); }),
+                 ExpansionError);
     ASSERT_EQ(startUp(), started);
     expectAllMedia();
 }

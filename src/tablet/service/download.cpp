@@ -106,6 +106,9 @@ try {
 void Download::acceptAnswer()
 {
     const int status = httpStatus(*reply_);
+    // Such a page often comes without a length that would give it away.
+    if (status == httpOk && reply_->rawHeader("Content-Type").startsWith("text/html"))
+        throw ExpansionError(u"The server sent a web page"_s);
     if (status == httpPartialContent) {
         const QByteArray range = reply_->rawHeader("Content-Range");
         if (!range.startsWith("bytes " + QByteArray::number(bytesDone()) + '-'))

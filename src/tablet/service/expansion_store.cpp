@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace tavin {
 namespace {
 
@@ -17,6 +21,19 @@ ProgressCallback stretch(const ProgressCallback& whole, qint64 size, int from, i
         const double percent = from + (to - from) * static_cast<double>(done) / static_cast<double>(total);
         whole(qRound64(static_cast<double>(size) * percent / 100), size);
     };
+}
+
+/// Waits until no other program works in the folder, and keeps them out until the guard goes.
+/// Not QLockFile, which needs room on the disk. A folder that is not there has nothing to guard.
+auto lockFolder(const QString& folder)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0)
+        ::flock(handle, LOCK_EX);
+    return qScopeGuard([handle] {
+        if (handle >= 0)
+            ::close(handle);
+    });
 }
 
 } // namespace
@@ -48,6 +65,8 @@ QString ExpansionStore::inventoryFile() const
 
 bool ExpansionStore::makeReady(const ProgressCallback& onProgress) const
 {
+    // A double tap on the icon starts two programs, and each would clear away the other's half-made copy.
+    const auto lock = lockFolder(folder_);
     const Inventory inventory = Inventory::read(inventoryFile());
     if (inventory.origin() == expected_.sha256 && inventory.matches(unpackedFolder()))
         return true;
@@ -86,7 +105,10 @@ void ExpansionStore::unpackArchive(const ProgressCallback& onProgress) const
     // Half a copy is of no use, and on a full disk it takes the room that the pupils' results need.
     QScopeGuard undo([this] { QDir(unpackedFolder()).removeRecursively(); });
     const QStringList paths = unpack(archiveFile(), unpackedFolder(), onProgress);
-    Inventory::take(expected_.sha256, unpackedFolder(), paths).write(inventoryFile());
+    const Inventory inventory = Inventory::take(expected_.sha256, unpackedFolder(), paths);
+    if (!inventory.isComplete())
+        throw ExpansionError(u"Files have gone from "_s + unpackedFolder());
+    inventory.write(inventoryFile());
     undo.dismiss();
 }
 

@@ -14,13 +14,14 @@ namespace tavin {
 namespace {
 
 constexpr QStringView lastLine = u"end";
+constexpr QStringView missing = u"missing\t\t";
 
 // Not QFileInfo: its dates go through the time zone, which takes longer than asking the disk.
 QString lineOf(const QString& folder, const QString& path)
 {
     struct stat file {};
     if (::stat(QFile::encodeName(folder + u'/' + path).constData(), &file) != 0)
-        return u"missing\t\t"_s + path;
+        return missing.toString() + path;
     return QString::asprintf("%lld\t%lld.%09ld\t", static_cast<long long>(file.st_size),
                              static_cast<long long>(file.st_mtim.tv_sec), file.st_mtim.tv_nsec) +
            path;
@@ -58,6 +59,11 @@ void Inventory::write(const QString& file) const
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || target.write(text) != text.size() ||
         !target.commit())
         throw ExpansionError(file + u": "_s + target.errorString());
+}
+
+bool Inventory::isComplete() const
+{
+    return std::ranges::none_of(lines_, [](const QString& line) { return line.startsWith(missing); });
 }
 
 bool Inventory::matches(const QString& folder) const

@@ -17,6 +17,8 @@ public:
     void write(const QString& file) const;
 
     const QString& origin() const { return origin_; }
+    /// Whether every file was there when the inventory was taken.
+    bool isComplete() const;
     bool matches(const QString& folder) const;
 
     bool operator==(const Inventory&) const = default;
