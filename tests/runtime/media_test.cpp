@@ -34,6 +34,16 @@ QByteArray constantWav(qint16 value)
     return file;
 }
 
+/// The device has a thread and a time of its own, which no test can move.
+bool eventually(const std::function<bool()>& condition)
+{
+    for (const QDeadlineTimer limit(60s); !limit.hasExpired(); QThread::msleep(10)) {
+        if (condition())
+            return true;
+    }
+    return false;
+}
+
 class MediaTest : public test::StageTest {
 protected:
     ~MediaTest() override { qputenv("SDL_AUDIODRIVER", "dummy"); }
@@ -58,14 +68,33 @@ TEST_F(MediaTest, APlayedSoundReachesTheDeviceWithItsVolumeAndPan)
     qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
     ASSERT_TRUE(tone.play({.volume = 0.5, .pan = -1}));
 
-    // The device has a thread and a time of its own, which no test can move.
     const std::array<qint16, 2> leftOnly{8000, 0};
     const QByteArray expected =
         QByteArray(reinterpret_cast<const char*>(leftOnly.data()), sizeof leftOnly).repeated(4410);
-    const auto arrived = [&] { return files::read(output).value_or(QByteArray()).contains(expected); };
-    for (const QDeadlineTimer limit(20s); !arrived() && !limit.hasExpired();)
-        QThread::msleep(10);
-    EXPECT_TRUE(arrived());
+    EXPECT_TRUE(eventually([&] { return files::read(output).value_or(QByteArray()).contains(expected); }));
+}
+
+TEST_F(MediaTest, TheDeviceSleepsThroughSilenceAndWakesForTheNextSound)
+{
+    const QString output = temporaryPath(u"device.raw"_s);
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+    const auto written = [&] { return files::read(output).value_or(QByteArray()); };
+    const auto fallsAsleep = [&] {
+        return eventually([&] {
+            const qsizetype before = written().size();
+            QThread::msleep(300);
+            return before > 0 && written().size() == before;
+        });
+    };
+    ASSERT_EQ(tone.length(), 100ms);
+    ASSERT_TRUE(fallsAsleep());
+
+    ASSERT_TRUE(tone.play());
+    EXPECT_TRUE(eventually([&] { return written().count('\0') < written().size(); }));
+    wait(1s);
+    // And the test's end must not hang on the sleeping device.
+    EXPECT_TRUE(fallsAsleep());
 }
 
 TEST_F(MediaTest, WithoutASoundCardSoundsEndOnTime)

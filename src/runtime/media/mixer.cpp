@@ -36,12 +36,17 @@ Mixer::Mixer()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The decoders work only while some device is open.
     open_ = openDevice(nullptr) || openDevice("dummy");
-    if (open_)
-        Mix_AllocateChannels(static_cast<int>(voices_.size()));
+    if (!open_)
+        return;
+    Mix_AllocateChannels(static_cast<int>(voices_.size()));
+    Mix_SetPostMix(
+        [](void* nap, Uint8* /*buffer*/, int /*size*/) { static_cast<DeviceNap*>(nap)->bufferMixed(); },
+        &nap_);
 }
 
 Mixer::~Mixer()
 {
+    const auto awake = nap_.keepAwake();
     stopAll();
     if (open_) {
         Mix_CloseAudio();
@@ -50,10 +55,11 @@ Mixer::~Mixer()
     SDL_Quit();
 }
 
-std::shared_ptr<const Samples> Mixer::decode(const QByteArray& file) const
+std::shared_ptr<const Samples> Mixer::decode(const QByteArray& file)
 {
     if (!open_ || !isWholeSoundFile(file))
         return nullptr;
+    const auto awake = nap_.keepAwake();
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(file.constData(), static_cast<int>(file.size())), 1),
         Mix_FreeChunk);
@@ -84,6 +90,7 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Samples> samples
     voice->chunk = std::make_unique<Mix_Chunk>(Mix_Chunk{0, bytes, size, MIX_MAX_VOLUME});
     voice->samples = std::move(samples);
     voice->channel = channel;
+    voice->awake = nap_.keepAwake();
     if (open_) {
         apply(*channel);
         Mix_PlayChannel(slot, voice->chunk.get(), loops);
@@ -137,6 +144,7 @@ void Mixer::free(int slot)
     voice.chunk.reset();
     voice.samples.reset();
     voice.channel.reset();
+    voice.awake.reset();
 }
 
 Mixer& mixer()

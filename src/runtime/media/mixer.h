@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/media/device_nap.h"
 #include "runtime/media/samples.h"
 #include "runtime/media/sound.h"
 
@@ -23,7 +24,7 @@ public:
     ~Mixer();
 
     /// Null unless the bytes are a whole MP3 or WAV file.
-    std::shared_ptr<const Samples> decode(const QByteArray& file) const;
+    std::shared_ptr<const Samples> decode(const QByteArray& file);
 
     /// Null if all voices are busy. `url` only names the sound in event::soundStarted.
     std::shared_ptr<SoundChannel> play(std::shared_ptr<const Samples> samples, const QString& url,
@@ -37,12 +38,14 @@ private:
         std::shared_ptr<const Samples> samples;
         std::unique_ptr<Mix_Chunk> chunk;
         std::shared_ptr<SoundChannel> channel;
+        std::shared_ptr<void> awake;
         Timer release;
     };
 
     void finish(int slot);
     void free(int slot);
 
+    DeviceNap nap_;
     std::array<Voice, 48> voices_;
     bool open_ = false;
 };

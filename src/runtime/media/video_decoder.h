@@ -10,19 +10,18 @@ namespace tavin {
 /// its pictures are decoded as they fall due. Every fault is a std::runtime_error.
 class VideoDecoder {
 public:
-    explicit VideoDecoder(const QString& path);
-    ~VideoDecoder();
+    static std::unique_ptr<VideoDecoder> open(const QString& path);
+    virtual ~VideoDecoder() = default;
 
-    Duration length() const;
+    virtual Duration length() const = 0;
     /// Null for a silent video.
-    std::shared_ptr<const Samples> sound() const;
+    virtual std::shared_ptr<const Samples> sound() const = 0;
 
     /// The newest picture that has fallen due since the last call, or a null image.
-    QImage pictureAt(Duration time);
-
-private:
-    struct Streams;
-    std::unique_ptr<Streams> streams_;
+    virtual QImage pictureAt(Duration time) = 0;
 };
 
 } // namespace tavin
+
+/// What the library in runtime/ffmpeg exports.
+extern "C" void tavin_open_video(const QString& path, std::unique_ptr<tavin::VideoDecoder>& decoder);

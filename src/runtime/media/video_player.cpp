@@ -20,7 +20,10 @@ void VideoPlayer::play(const QString& url)
 {
     stop();
     url_ = url;
-    timer_.start(0ms, [this] { open(); });
+    // The first video takes a while to open, and the window is not to stay empty for that long.
+    constexpr Duration patience = 250ms;
+    timer_.start(isOnStage() ? patience : 0ms, [this] { open(); });
+    invalidate();
 }
 
 void VideoPlayer::stop()
@@ -34,7 +37,7 @@ void VideoPlayer::stop()
 void VideoPlayer::open()
 {
     try {
-        decoder_ = std::make_unique<VideoDecoder>(files::localPath(url_));
+        decoder_ = VideoDecoder::open(files::localPath(url_));
     } catch (const std::runtime_error& fault) {
         fail(fault);
         return;
@@ -74,6 +77,8 @@ void VideoPlayer::fail(const std::exception& fault)
 
 void VideoPlayer::paint(QPainter& painter)
 {
+    if (timer_.isRunning() && !isPlaying())
+        timer_.start(0ms, [this] { open(); });
     if (picture_.isNull())
         return;
     QRectF target({0, 0}, QSizeF(picture_.size()).scaled(size_, Qt::KeepAspectRatio));

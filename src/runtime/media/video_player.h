@@ -21,8 +21,9 @@ public:
     explicit VideoPlayer(QSizeF size);
     ~VideoPlayer() override;
 
-    /// Opens the file after the current event. Sends event::playing and later event::complete;
-    /// or, as soon as the file proves missing or damaged, event::failed.
+    /// Opens the file after the current event or, on the stage, once the screen is painted. Sends
+    /// event::playing and later event::complete; or, as soon as the file proves missing or damaged,
+    /// event::failed.
     void play(const QString& url);
     /// Sends nothing. The last picture stays.
     void stop();

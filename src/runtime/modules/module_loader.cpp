@@ -3,6 +3,7 @@
 #include "runtime/core/errors.h"
 #include "runtime/core/files.h"
 #include "runtime/core/trace.h"
+#include "runtime/modules/library.h"
 #include "runtime/modules/module.h"
 #include "text/table.h"
 
@@ -10,9 +11,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <dlfcn.h>
-#include <link.h>
 
 namespace tavin {
 namespace {
@@ -46,18 +44,6 @@ std::optional<QString> fileOfAlias(const QString& folder, const QString& name)
         trace(QString::fromUtf8(fault.what()));
     }
     return std::nullopt;
-}
-
-/// The system's loader maps a file that was cut short without a word, and dies when it reads on.
-/// The section headers are the last thing in a library.
-bool isWholeLibrary(QFile& file)
-{
-    ElfW(Ehdr) header{};
-    if (!file.seek(0) || file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header)
-        return false;
-    const auto size = static_cast<std::uint64_t>(file.size());
-    return std::equal(header.e_ident, header.e_ident + SELFMAG, ELFMAG) && header.e_shoff <= size &&
-           std::uint64_t{header.e_shnum} * header.e_shentsize <= size - header.e_shoff;
 }
 
 } // namespace
@@ -104,15 +90,13 @@ void ModuleLoader::readOn()
 
 void ModuleLoader::link()
 {
-    if (!isWholeLibrary(*file_))
-        return fail(u"the file is damaged or no module"_s);
-    // Never closed: objects, listeners and registered classes point into its code.
-    void* library = dlopen(QFile::encodeName(file_->fileName()).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return fail(QString::fromLocal8Bit(dlerror()));
-    const auto entryPoint = reinterpret_cast<const ModuleEntry* (*)()>(dlsym(library, "tavin_module_entry"));
-    if (!entryPoint)
-        return fail(u"the file is no module"_s);
+    const ModuleEntry* (*entryPoint)() = nullptr;
+    try {
+        entryPoint =
+            reinterpret_cast<decltype(entryPoint)>(loadSymbol(file_->fileName(), "tavin_module_entry"));
+    } catch (const std::runtime_error& fault) {
+        return fail(QString::fromLocal8Bit(fault.what()));
+    }
     const ModuleEntry& entry = *entryPoint();
     if (entry.interfaceVersion != moduleInterfaceVersion) {
         return fail(u"it was built against interface version %1, and this program has version %2"_s

@@ -4,6 +4,7 @@
 #include "runtime/core/errors.h"
 #include "runtime/core/files.h"
 #include "runtime/display/artwork.h"
+#include "runtime/time/timer.h"
 #include "runtime/window/stage_window.h"
 
 #include <QApplication>
@@ -32,7 +33,8 @@ int runApplication(int argc, char** argv, const std::function<void()>& start)
     StageWindow window(stage());
     stage().on(event::quit, &stage(), [] { QApplication::exit(); });
     guarded(start);
-    window.show();
+    // After the jobs that `start` has left, so that a full-screen program never flashes up as a window.
+    after(0ms, &stage(), [&window] { window.show(); });
     return QApplication::exec();
 }
 
