@@ -87,6 +87,16 @@ function(tavin_embed target)
     qt_add_resources(${target} ${target}_content PREFIX / BASE "${PROJECT_SOURCE_DIR}" FILES ${files})
 endfunction()
 
+# tavin_inputs(<result> <patterns below the project root...>)
+# What a command depends on that reads all these files: they, and the list of their names, which changes
+# when one is added or removed. No remaining file's date would tell that.
+function(tavin_inputs result)
+    list(TRANSFORM ARGN PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    file(CONFIGURE OUTPUT inputs.txt CONTENT "${files}")
+    set(${result} ${files} "${CMAKE_CURRENT_BINARY_DIR}/inputs.txt" PARENT_SCOPE)
+endfunction()
+
 # Mirrors a folder of the project into the installation.
 function(tavin_copy_to_installation folder)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${folder}/*")

@@ -9,11 +9,8 @@ is_debian_12() {
 }
 
 missing_packages() {
-    local installed package
-    installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-    for package in $(listed_packages); do
-        grep -qxF -- "$package" <<<"$installed" || echo "$package"
-    done
+    comm -23 <(listed_packages | tr ' ' '\n' | sort -u) \
+        <(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
 }
 
 install_packages() {

@@ -77,6 +77,19 @@ void save(const QString& file, const QString& text)
         throw ExpansionError(file + u": "_s + target.errorString());
 }
 
+/// A rule in Make's notation: the ledger is out of date when a canvas module comes, goes or changes.
+QString dependencyRule(const QDir& installation, const QString& ledger)
+{
+    const auto escaped = [](QString path) {
+        return path.replace(u' ', u"\\ "_s).replace(u'#', u"\\#"_s).replace(u'$', u"$$"_s);
+    };
+    const QDir modules(installation.filePath(u"modul/leinwand"_s));
+    QString rule = escaped(ledger) + u": "_s + escaped(modules.path());
+    for (const QString& name : modules.entryList(QDir::Files))
+        rule += u' ' + escaped(modules.filePath(name));
+    return rule + u'\n';
+}
+
 void update(const QDir& installation, const QString& ledger, const QString& url)
 {
     ExpansionIni ini{.version = obbVersion};
@@ -112,7 +125,10 @@ try {
         std::cerr << "Usage: pack_expansion <installation> <ledger file> [<url>]\n";
         return 2;
     }
-    update(QDir(arguments[1]).absolutePath(), arguments[2], arguments.value(3));
+    const QDir installation(QDir(arguments[1]).absolutePath());
+    const QString& ledger = arguments[2];
+    update(installation, ledger, arguments.value(3));
+    save(ledger + u".d"_s, dependencyRule(installation, ledger));
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
