@@ -6,18 +6,22 @@ include(CMakePackageConfigHelpers)
 include(ExternalProject)
 
 foreach(name IN ITEMS text runtime session keyboard vocabulary engine exercise)
-    set_target_properties(tavin_${name} PROPERTIES EXPORT_NAME ${name} INSTALL_RPATH "$ORIGIN")
+    # To make room for another run-time path, CMake would pad the build's with empty entries,
+    # and those have the system's loader look for libraries in the working directory.
+    set_target_properties(tavin_${name} PROPERTIES
+        EXPORT_NAME ${name} INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
     target_compile_features(tavin_${name} INTERFACE cxx_std_20)
     install(TARGETS tavin_${name} EXPORT TavinTargets
-        LIBRARY DESTINATION lib COMPONENT sdk
+        LIBRARY DESTINATION lib COMPONENT sdk EXCLUDE_FROM_ALL
         INCLUDES DESTINATION include/tavin)
-    install(DIRECTORY src/${name} DESTINATION include/tavin COMPONENT sdk FILES_MATCHING PATTERN "*.h")
+    install(DIRECTORY src/${name} DESTINATION include/tavin COMPONENT sdk EXCLUDE_FROM_ALL
+        FILES_MATCHING PATTERN "*.h")
 endforeach()
 
 write_basic_package_version_file(TavinConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(EXPORT TavinTargets NAMESPACE Tavin:: DESTINATION lib/cmake/Tavin COMPONENT sdk)
+install(EXPORT TavinTargets NAMESPACE Tavin:: DESTINATION lib/cmake/Tavin COMPONENT sdk EXCLUDE_FROM_ALL)
 install(FILES cmake/TavinConfig.cmake "${CMAKE_BINARY_DIR}/TavinConfigVersion.cmake"
-    DESTINATION lib/cmake/Tavin COMPONENT sdk)
+    DESTINATION lib/cmake/Tavin COMPONENT sdk EXCLUDE_FROM_ALL)
 
 # The example is built as an outsider would build it: as a project of its own that sees nothing but an
 # installed SDK. It goes to TAVIN_EXAMPLE_DIR, not into the installation.

@@ -3,6 +3,7 @@
 #include "engine/modul/modul_mit_ereignissen.h"
 #include "engine/ui/ui_modul.h"
 #include "runtime/core/errors.h"
+#include "runtime/core/trace.h"
 #include "runtime/display/stage.h"
 
 namespace tavin {
@@ -67,6 +68,8 @@ void Ebene::deaktivieren(double alpha, std::uint32_t farbe)
 
 void Ebene::aktivieren()
 {
+    if (!istAktiv())
+        trace(u"Layer %1 takes input"_s.arg(QString::fromStdString(name())));
     abdeckung_->setVisible(false);
     abdeckung_->setAlpha(0);
     abdeckung_->graphics().clear();
