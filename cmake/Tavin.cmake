@@ -136,12 +136,11 @@ function(tavin_test_module tests name source)
 endfunction()
 
 # tavin_bench(<name> [libraries...])
-# The current folder as the benchmark program <name>_bench.
+# The current folder as the benchmark program <name>_bench, whose figures ./measure prints.
 function(tavin_bench name)
     _tavin_sources(sources)
     add_executable(${name}_bench ${sources})
-    target_include_directories(${name}_bench PRIVATE "${PROJECT_SOURCE_DIR}/bench")
-    target_link_libraries(${name}_bench PRIVATE benchmark::benchmark ${ARGN})
+    target_link_libraries(${name}_bench PRIVATE tavin_bench_support ${ARGN})
     set_target_properties(${name}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
     add_dependencies(benchmarks ${name}_bench)
 endfunction()

@@ -1,15 +1,14 @@
 // One frame of the cover's fade, the dialog's fade and the sidebar's slide at 1920 x 1080, painting
-// included. The aim is at most 8 ms at the 95th percentile.
+// included.
 
 #include "engine/frames/hauptmenue.h"
 #include "runtime/display/artwork.h"
+#include "runtime/window/stage_window.h"
 #include "support/engine_stage.h"
+#include "support/figures.h"
 
-#include <benchmark/benchmark.h>
-
+namespace tavin::bench {
 namespace {
-
-using namespace tavin;
 
 /// A page full of pictures above the menu bar, as the ground for what moves.
 class Screen : public test::TestStage {
@@ -25,19 +24,14 @@ public:
     }
 
     /// Times frame after frame. `keepMoving` runs before each.
-    void measure(benchmark::State& state, const std::function<void()>& keepMoving)
+    void measure(benchmark::State& state, const std::string& what, const std::function<void()>& keepMoving)
     {
         wait(framePeriod);
-        std::vector<double> times;
-        for ([[maybe_unused]] auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
+        const Times times = timeEach(state, [&] {
             keepMoving();
             wait(framePeriod);
-            const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-            times.push_back(time.count());
-        }
-        std::ranges::sort(times);
-        state.counters["p95_ms"] = times[times.size() * 95 / 100];
+        });
+        report({"frames: " + what + ", p95", times.percentile(95), "ms", 8});
     }
 
     test::EngineOnStage engine{*this};
@@ -48,44 +42,49 @@ void coverFade(benchmark::State& state)
 {
     Screen screen;
     Ebene& layer = *screen.ui.ebenen().menue;
-    screen.measure(state, [&] {
+    screen.measure(state, "the cover's fade", [&] {
         if (layer.istAktiv())
             layer.blendeRaus(0.5);
     });
 }
-BENCHMARK(coverFade)->Iterations(320)->Unit(benchmark::kMillisecond);
+BENCHMARK(coverFade)->Iterations(320);
 
 void dialogFade(benchmark::State& state)
 {
     Screen screen;
     DialogManager& dialog = screen.ui.dialogManager();
     const Silbentext text(u"Wir le|sen| ei|ne| Ge|schich|te. "_s.repeated(12));
-    screen.measure(state, [&] {
+    screen.measure(state, "the dialog's fade", [&] {
         if (!dialog.istOffen())
             dialog.einblenden({.text = text, .sprecher = "Ben", .groesse = 2});
         else if (screen.ui.ebenen().dialog->istAktiv())
             dialog.ausblenden();
     });
 }
-BENCHMARK(dialogFade)->Iterations(320)->Unit(benchmark::kMillisecond);
+BENCHMARK(dialogFade)->Iterations(320);
 
 void sidebarSlide(benchmark::State& state)
 {
     Screen screen;
     const auto* menu = screen.ui.ebenen().hauptmenue->aktuellAls<Hauptmenue>();
-    screen.measure(state, [&] {
+    screen.measure(state, "the sidebar's slide", [&] {
         if (!menu->isPlaying())
             screen.ui.starter().dispatch(menu->currentFrame() == 1 ? StarterBasis::showsidebar
                                                                    : StarterBasis::hidesidebar);
     });
 }
-BENCHMARK(sidebarSlide)->Iterations(320)->Unit(benchmark::kMillisecond);
+BENCHMARK(sidebarSlide)->Iterations(320);
+
+void nothingMoving(benchmark::State& state)
+{
+    Screen screen;
+    screen.wait(1s);
+    const int before = screen.window().paintCount();
+    for ([[maybe_unused]] auto _ : state)
+        screen.wait(framePeriod);
+    report({"frames: paintings while nothing moves", 1.0 * screen.window().paintCount() - before, "", 0});
+}
+BENCHMARK(nothingMoving)->Iterations(600);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const auto qt = test::startQt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+} // namespace tavin::bench

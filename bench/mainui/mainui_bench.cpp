@@ -3,92 +3,85 @@
 
 #include "runtime/display/shape.h"
 #include "runtime/display/stage.h"
+#include "support/figures.h"
 #include "support/program.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
+namespace tavin::bench {
 namespace {
-
-using namespace tavin;
 
 constexpr QSize screen{1920, 1080};
 
-/// Times `action`, everything that falls due until `path` is shown, and the first painting of it.
-void measure(benchmark::State& state, test::Program& program, const std::function<void()>& action,
-             std::string_view path)
+/// Runs everything that falls due until `path` is shown, and paints it.
+void runUntilShown(test::Program& program, std::string_view path)
 {
-    const auto begin = std::chrono::steady_clock::now();
-    action();
-    while (!program.isShown(path)) {
-        const auto next = theClock().timeUntilNextJob();
-        if (!next)
-            return state.SkipWithError("the screen never came");
-        theClock().advance(*next);
-    }
+    while (!program.isShown(path))
+        theClock().advance(theClock().timeUntilNextJob().value());
     program.wait(0ms);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
 }
 
-/// From the end of the intro. With argument 1 the database has yet to be made from the seed.
-void startPage(benchmark::State& state)
+/// From the end of the intro. Only the very first start has to make the database from the seed,
+/// link the module and open the fonts.
+void startPage(benchmark::State& state, bool first)
 {
-    for (auto _ : state) {
-        test::Program program(screen);
-        if (state.range(0) == 0)
-            program.start();
-        program.startIntro();
-        measure(
-            state, program, [&] { program.pressKey(Qt::Key_Space); }, "lw/startseite");
-    }
+    std::optional<test::Program> program;
+    const Times times = timeEach(
+        state,
+        [&] {
+            program.emplace(screen);
+            if (!first)
+                program->start();
+            program->startIntro();
+        },
+        [&] {
+            program->pressKey(Qt::Key_Space);
+            runUntilShown(*program, "lw/startseite");
+        });
+    report({std::string("main UI: from the intro to the start page, ") + (first ? "first start" : "warm"),
+            times.median(), "ms", 100});
 }
-// Only the very first start of the process has to link the module and open the fonts.
-BENCHMARK(startPage)
-    ->Name("startPageCold")
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(startPage)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startPage, first, true)->Iterations(1);
+BENCHMARK_CAPTURE(startPage, warm, false)->Iterations(5);
 
 /// The first opening of one of the fullest menus, with its jingle and the saving of the page.
 void pageMenu(benchmark::State& state)
 {
-    for (auto _ : state) {
-        test::Program program(screen);
-        program.startAtStartPage({.programtype = 2});
-        program.chooseOptions({"musikAnSf"});
-        program.use("schaltflaecheReiter2");
-        program.moveTo(program.centreOf("ds13"));
-        program.wait(10s);
-        measure(
-            state, program, [&] { program.find("ds13").dispatch("mk"); }, "lw/doppelseitenmenue");
-    }
+    std::optional<test::Program> program;
+    const Times times = timeEach(
+        state,
+        [&] {
+            program.emplace(screen).startAtStartPage({.programtype = 2});
+            program->chooseOptions({"musikAnSf"});
+            program->use("schaltflaecheReiter2");
+            program->moveTo(program->centreOf("ds13"));
+            program->wait(10s);
+        },
+        [&] {
+            program->find("ds13").dispatch("mk");
+            runUntilShown(*program, "lw/doppelseitenmenue");
+        });
+    report({"main UI: opening a page menu", times.median(), "ms", 30});
 }
-BENCHMARK(pageMenu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(pageMenu)->Iterations(5);
 
-/// Painting the whole screen again, as each frame of a cover's fade does. Argument 0 is the start page.
-void fadeFrame(benchmark::State& state)
+/// Painting the whole screen again, as each frame of a cover's fade does.
+void fadeFrame(benchmark::State& state, bool onMenu)
 {
     test::Program program(screen);
     program.startAtStartPage({.programtype = 2});
-    if (state.range(0) > 0)
-        program.openPage(static_cast<int>(state.range(0)));
+    if (onMenu)
+        program.openPage(13);
     program.wait(10s);
     const auto cover = stage().add<Shape>("cover", stageArea, rgb(0));
-    for (auto _ : state) {
+    const Times times = timeEach(state, [&] {
         cover->setAlpha(cover->alpha() == 0.4 ? 0.6 : 0.4);
         program.wait(0ms);
-    }
+    });
+    report({std::string("main UI: a frame of the fade over ") + (onMenu ? "a page menu" : "the start page") +
+                ", p95",
+            times.percentile(95), "ms", 8});
 }
-BENCHMARK(fadeFrame)->Arg(0)->Arg(13)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fadeFrame, startPage, false)->Iterations(100);
+BENCHMARK_CAPTURE(fadeFrame, pageMenu, true)->Iterations(100);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const auto qt = test::startQt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+} // namespace tavin::bench

@@ -3,43 +3,13 @@
 #include "chapters/book/chapter.h"
 #include "exercise/fibelseiten/ue_fibelseiten_base.h"
 #include "runtime/media/mixer.h"
+#include "support/figures.h"
 #include "support/program.h"
-
-#include <benchmark/benchmark.h>
-
-#include <ctime>
 
 #include <malloc.h>
 
+namespace tavin::bench {
 namespace {
-
-using namespace tavin;
-
-/// The time that this thread spends on it, which a busy machine does not lengthen.
-double millisecondsOf(const std::function<void()>& work)
-{
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
-    work();
-    return now() - start;
-}
-
-/// Times one iteration after another. `prepare` is not counted.
-void measure(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for ([[maybe_unused]] auto _ : state) {
-        prepare();
-        times.push_back(millisecondsOf(work));
-        state.SetIterationTime(times.back() / 1000);
-    }
-    std::ranges::sort(times);
-    state.counters["p95_ms"] = times[times.size() * 95 / 100];
-}
 
 int syllablesOf(int chapter)
 {
@@ -69,31 +39,30 @@ public:
     int largest = 1;
 };
 
-/// From key-down to the syllable in the mixer and on the screen. The aim is at most 5 ms, with a mixer
-/// buffer of at most 12 ms.
+/// From key-down to the syllable in the mixer and on the screen.
 void readingStep(benchmark::State& state)
 {
     Primer primer;
     primer.openPage(primer.largest);
     primer.launch(Primer::textIcon(primer.largest));
     // The first page has more syllables than there are iterations.
-    measure(
+    const Times times = timeEach(
         state,
         [&] {
             primer.releaseKey(Qt::Key_Space);
             primer.wait(2s);
         },
         [&] { primer.holdKey(Qt::Key_Space); });
-    state.counters["buffer_ms"] = 1000.0 * Mixer::bufferSize / Samples::rate;
+    report({"primer: from key-down to the syllable in the mixer, p95", times.percentile(95), "ms", 5});
+    report({"primer: the mixer's buffer", 1000.0 * Mixer::bufferSize / Samples::rate, "ms", 12});
 }
-BENCHMARK(readingStep)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(readingStep)->Iterations(40);
 
 /// From the click on the icon to the first painting of the page, without the frames of the fades.
-/// The aim is at most 100 ms.
 void firstLaunch(benchmark::State& state)
 {
     std::optional<Primer> primer;
-    measure(
+    const Times times = timeEach(
         state,
         [&] {
             primer.emplace().openPage(primer->largest);
@@ -105,10 +74,11 @@ void firstLaunch(benchmark::State& state)
                 theClock().advance(100ms);
             primer->wait(100ms);
         });
+    report({"primer: first launch of the largest chapter", times.median(), "ms", 100});
 }
-BENCHMARK(firstLaunch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(firstLaunch)->Iterations(5);
 
-/// One frame while a card is carried to and fro over the text and its gaps. The aim is at most 8 ms.
+/// One frame while a card is carried to and fro over the text and its gaps.
 void draggingACard(benchmark::State& state)
 {
     Primer primer;
@@ -116,16 +86,17 @@ void draggingACard(benchmark::State& state)
     primer.launch("icUeFibelseiten");
     primer.press(primer.canvas<UE_fibelseitenBase>().aktuelleAufgaben.front()->stageBounds().center());
     double time = 0;
-    measure(
+    const Times times = timeEach(
         state, [&] { time += 0.05; },
         [&] {
             primer.moveTo({400 + 300 * std::sin(time), 370 + 170 * std::sin(1.7 * time)});
             primer.wait(framePeriod);
         });
+    report({"primer: a frame while a card is dragged, p95", times.percentile(95), "ms", 8});
 }
-BENCHMARK(draggingACard)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(draggingACard)->Iterations(600);
 
-/// What stays on the heap when every chapter has been opened and closed. The aim is far below 30 MiB.
+/// What stays on the heap when every chapter has been opened and closed.
 void allChaptersOpened(benchmark::State& state)
 {
     const auto heap = [] {
@@ -146,15 +117,9 @@ void allChaptersOpened(benchmark::State& state)
         primer.closeCanvas();
         primer.closeCanvas();
     }
-    state.counters["kept_MiB"] = heap() - before;
+    report({"primer: heap kept after every chapter was opened", heap() - before, "MiB", 30});
 }
-BENCHMARK(allChaptersOpened)->Iterations(chapterCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(allChaptersOpened)->Iterations(chapterCount);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const auto qt = test::startQt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+} // namespace tavin::bench

@@ -1,16 +1,19 @@
 // Each result query should answer within 50 ms for a pupil with 3,000 results of 10 exercises,
 // and take the same whether that pupil is alone in the database or one of 30.
 
+#include "runtime/core/class_wide.h"
 #include "session/game_names.h"
 #include "session/game_result.h"
 #include "storage/result_queries.h"
 #include "storage/storage_sqlite.h"
+#include "support/figures.h"
+#include "support/test_stage.h"
 
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
-namespace tavin {
+namespace tavin::bench {
 namespace {
 
 constexpr int resultsPerPupil = 3000;
@@ -36,64 +39,71 @@ struct School {
     }
 
     QTemporaryDir folder;
-    StorageSQLite storage{StorageFiles(QString::fromUtf8(TAVIN_APP_DIR), folder.path())};
+    StorageSQLite storage{StorageFiles(test::installationFolder(), folder.path())};
     sqlite::Connection& database = storage.dbconnection();
 };
 
-School& schoolOf(const benchmark::State& state)
+School& schoolOf(int pupils)
 {
-    static std::map<std::int64_t, School> schools;
-    return schools.try_emplace(state.range(), static_cast<int>(state.range())).first->second;
+    return classWide<std::map<int, School>>().try_emplace(pupils, pupils).first->second;
+}
+
+void timeQuery(benchmark::State& state, const std::string& name,
+               const std::function<void(const sqlite::Connection&)>& query)
+{
+    const School& single = schoolOf(1);
+    const School& full = schoolOf(30);
+    Times alone;
+    const Times inAClass = timeEach(
+        state, [&] { alone.take([&] { query(single.database); }); }, [&] { query(full.database); });
+    report({"storage: " + name + " among 30 pupils", inAClass.median(), "ms", 50});
+    report({"storage: ... with that pupil alone", alone.median(), "ms", 50});
 }
 
 void totalResults(benchmark::State& state)
 {
-    const School& school = schoolOf(state);
-    for ([[maybe_unused]] auto _ : state)
-        benchmark::DoNotOptimize(result_queries::totalResults(school.database, 1));
+    timeQuery(state, "one pupil's totals",
+              [](const auto& database) { result_queries::totalResults(database, 1); });
 }
+BENCHMARK(totalResults)->Iterations(20);
 
 void gameResults(benchmark::State& state)
 {
-    const School& school = schoolOf(state);
-    for ([[maybe_unused]] auto _ : state) {
-        const auto results =
-            result_queries::gameResults(school.database, 1, game_name::silbenpuzzle.toString());
-        state.counters["rows"] = static_cast<double>(results.data.size());
-    }
+    timeQuery(state, "one pupil's 3,000 results", [](const auto& database) {
+        result_queries::gameResults(database, 1, game_name::silbenpuzzle.toString());
+    });
 }
+BENCHMARK(gameResults)->Iterations(20);
 
 void gameDetails(benchmark::State& state)
 {
-    const School& school = schoolOf(state);
-    for ([[maybe_unused]] auto _ : state)
-        state.counters["rows"] =
-            static_cast<double>(result_queries::gameDetails(school.database, 1, 1).size());
+    timeQuery(state, "one result's details",
+              [](const auto& database) { result_queries::gameDetails(database, 1, 1); });
 }
+BENCHMARK(gameDetails)->Iterations(20);
 
 void writeResult(benchmark::State& state)
 {
-    School& school = schoolOf(state);
+    School& school = schoolOf(30);
     DatenbankVariablenSaveGameresult result(10);
     result.startedAt = u"2016-01-01 12:00:00"_s;
     result.gameexercises.assign(10, {u"Ba-na-ne"_s, u"Banane"_s, 0, 1, {{u"Nabane"_s}}});
-    for ([[maybe_unused]] auto _ : state) {
+
+    double commits = 0;
+    const auto count = [](void* counter) {
+        ++*static_cast<double*>(counter);
+        return 0;
+    };
+    sqlite3_commit_hook(school.database.handle(), count, &commits);
+    const Times times = timeEach(state, [&] {
         if (school.storage.setdynamicdataresult(result).refused)
-            state.SkipWithError("the write was refused");
-    }
+            throw std::runtime_error("the write was refused");
+    });
+    sqlite3_commit_hook(school.database.handle(), nullptr, nullptr);
+    report({"storage: writing a result", times.median()});
+    report({"storage: ... its commits", commits / static_cast<double>(state.iterations()), "", 1});
 }
-
-void aloneAndInAClass(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->ArgName("pupils")->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
-BENCHMARK(totalResults)->Apply(aloneAndInAClass);
-BENCHMARK(gameResults)->Apply(aloneAndInAClass);
-BENCHMARK(gameDetails)->Apply(aloneAndInAClass);
-BENCHMARK(writeResult)->Apply(aloneAndInAClass);
+BENCHMARK(writeResult)->Iterations(20);
 
 } // namespace
-} // namespace tavin
-
-BENCHMARK_MAIN();
+} // namespace tavin::bench

@@ -1,12 +1,13 @@
+// Each figure is the time from the click to the painted screen at 1920 x 1080, for a pupil with
+// 3,000 results of ten exercises, all in the one game that is opened.
+
+#include "support/figures.h"
 #include "teacher/tools_on_storage.h"
 
-#include <benchmark/benchmark.h>
-
-// Each figure is the time from the click to the painted screen at 1920 x 1080, for a pupil with
-// 3,000 results of ten exercises, all in the one game that is opened. Each is to stay below 100 ms.
-
-namespace tavin::test {
+namespace tavin::bench {
 namespace {
+
+using namespace test;
 
 struct Classroom : TestStage, ToolsOnStorage {
     Classroom() : TestStage({1920, 1080}), ToolsOnStorage(static_cast<TestStage&>(*this))
@@ -30,47 +31,33 @@ struct Classroom : TestStage, ToolsOnStorage {
     }
 };
 
-void tiles(benchmark::State& state, Classroom* room)
+void tiles(benchmark::State& state)
 {
-    for (auto _ : state)
-        room->showTiles();
+    Classroom room;
+    report({"teacher: the tiles", timeEach(state, [&] { room.showTiles(); }).median(), "ms", 100});
 }
+BENCHMARK(tiles)->Iterations(10);
 
-void grid(benchmark::State& state, Classroom* room)
+void grid(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        room->showTiles();
-        state.ResumeTiming();
-        room->teacher.clickTile(puzzleTile);
-    }
+    Classroom room;
+    const Times times = timeEach(
+        state, [&] { room.showTiles(); }, [&] { room.teacher.clickTile(puzzleTile); });
+    report({"teacher: a grid of 3,000 results", times.median(), "ms", 100});
 }
+BENCHMARK(grid)->Iterations(10);
 
-void resort(benchmark::State& state, Classroom* room)
+/// By each of the four columns in turn.
+void resort(benchmark::State& state)
 {
-    const int column = static_cast<int>(state.range());
-    room->showTiles();
-    room->teacher.clickTile(puzzleTile);
-    for (auto _ : state) {
-        state.PauseTiming();
-        room->teacher.clickHeader((column + 2) % 4);
-        state.ResumeTiming();
-        room->teacher.clickHeader(column);
-    }
+    Classroom room;
+    room.showTiles();
+    room.teacher.clickTile(puzzleTile);
+    int clicks = 0;
+    const Times times = timeEach(state, [&] { room.teacher.clickHeader(++clicks % 4); });
+    report({"teacher: sorting that grid anew, p95", times.percentile(95), "ms", 100});
 }
+BENCHMARK(resort)->Iterations(40);
 
 } // namespace
-} // namespace tavin::test
-
-int main(int argc, char** argv)
-{
-    using namespace tavin::test;
-    benchmark::Initialize(&argc, argv);
-    const auto qt = startQt(argc, argv);
-    Classroom room;
-    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("tiles", tiles, &room);
-    benchmark::RegisterBenchmark("grid", grid, &room);
-    benchmark::RegisterBenchmark("resort/column", resort, &room)->DenseRange(0, 3);
-    benchmark::RunSpecifiedBenchmarks();
-}
+} // namespace tavin::bench

@@ -1,21 +1,19 @@
+#include "support/figures.h"
 #include "vocabulary/tabellen.h"
 
-#include <benchmark/benchmark.h>
-
+namespace tavin::bench {
 namespace {
 
-// What the start of the program pays for its vocabulary. The aim is under 5 ms.
+/// The start reads them only once, with cold caches.
 void readBothTables(benchmark::State& state)
 {
-    for ([[maybe_unused]] auto _ : state) {
-        benchmark::DoNotOptimize(tavin::readWorttabelle());
-        benchmark::DoNotOptimize(tavin::readSilbentabelle());
-    }
+    const Times times = timeEach(state, [] {
+        benchmark::DoNotOptimize(readWorttabelle());
+        benchmark::DoNotOptimize(readSilbentabelle());
+    });
+    report({"vocabulary: reading both tables at the start", times.median(), "ms", 5});
 }
-// The start reads them only once, with cold caches.
-BENCHMARK(readBothTables)->Name("readBothTables/first")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(readBothTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(readBothTables)->Iterations(1);
 
 } // namespace
-
-BENCHMARK_MAIN();
+} // namespace tavin::bench
