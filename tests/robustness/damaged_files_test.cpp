@@ -26,41 +26,44 @@ struct Kind {
     /// A file, or a folder for all the files below it.
     const char* path;
     Outcome outcome;
-    /// Part of the apology or of the panel's title.
-    const char* message = "";
+    /// Part of the apology, of the panel's title, or else of the trace, which shows that the file was missed.
+    const char* message;
 };
+
+void PrintTo(const Kind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
 
 constexpr Kind kinds[] = {
     {"Configuration", "config.ini", Outcome::ErrorPanel, "Konfigurationsdatei"},
     {"SeedDatabase", "DB/tavinApp.sqlite", Outcome::ErrorPanel, "Datenbank"},
     {"MainUiModule", "modul/aui/korvel.so", Outcome::ErrorPanel, "Programmdatei"},
-    {"TeacherModule", "modul/aui/BrisolantumToolModule.so", Outcome::Works},
+    {"TeacherModule", "modul/aui/BrisolantumToolModule.so", Outcome::Works, "Cannot load module"},
     {"ChapterModule", "modul/leinwand/UE_fibelseiten.so", Outcome::Apology, "nicht installiert"},
     {"Aliases", "modul/leinwand/aliases.tsv", Outcome::Apology, "nicht installiert"},
-    {"ChapterFile", "content/chapters/40.json", Outcome::Apology, "geht leider gerade nicht"},
-    {"Intro", "flv/silben.flv", Outcome::Unnoticed},
-    {"SpokenTexts", "mp3/sprache", Outcome::Works},
-    {"Syllables", "assets/korvel/UE_fibelseitenBase/40", Outcome::Works},
-    {"Effects", "mp3/effekte", Outcome::Works},
-    {"Jingle", "mp3/jingle/40.mp3", Outcome::Works},
-    {"ButtonsSpeakersAndFrames", "art/engine", Outcome::Unnoticed},
-    {"StarterPictures", "art/starter", Outcome::Unnoticed},
-    {"Backgrounds", "art/mainui", Outcome::Unnoticed},
-    {"Paper", "art/fibel", Outcome::Unnoticed},
-    {"Icons", "art/games", Outcome::Unnoticed},
-    {"ChapterPictures", "art/chapters", Outcome::Works},
+    {"ChapterFiles", "content/chapters", Outcome::Apology, "geht leider gerade nicht"},
+    {"Intro", "flv/silben.flv", Outcome::Unnoticed, "silben.flv"},
+    {"SpokenTexts", "mp3/sprache", Outcome::Works, "Cannot load sound"},
+    {"Syllables", "assets/korvel/UE_fibelseitenBase/20", Outcome::Works, "Cannot load sound"},
+    {"Effects", "mp3/effekte", Outcome::Works, "Cannot load sound"},
+    {"Jingles", "mp3/jingle", Outcome::Works, "Cannot load sound"},
+    {"ButtonsSpeakersAndFrames", "art/engine", Outcome::Unnoticed, "Cannot load picture"},
+    {"StarterPictures", "art/starter", Outcome::Unnoticed, "Cannot load picture"},
+    {"Backgrounds", "art/mainui", Outcome::Unnoticed, "Cannot load picture"},
+    {"Paper", "art/fibel", Outcome::Unnoticed, "Cannot load picture"},
+    {"Icons", "art/games", Outcome::Unnoticed, "Cannot load picture"},
+    {"ChapterPictures", "art/chapters", Outcome::Works, "Cannot load picture"},
 };
 
 /// The whole program in an installation that may be damaged, and what it showed on one way through.
 class Walk : public Program {
 public:
-    Walk() { writeConfiguration({}); }
-
     void damage(const QString& path, Damage damage);
 
     /// Gives the panel's title once its button has ended the program.
     QString toTheErrorPanel();
-    /// Reads and fills in chapter 40, looks into the teacher tools, and ends on the start page.
+    /// Reads and fills in one chapter, looks into the teacher tools, and ends on the start page.
     void through();
 
     std::vector<QImage> screens;
@@ -69,6 +72,7 @@ public:
 private:
     void unlinkFolders(const QString& path) const;
     void look();
+    void takePicture();
     void read();
     void fillGaps();
 };
@@ -91,7 +95,8 @@ void Walk::damage(const QString& path, Damage damage)
 {
     const QDir build(installationFolder());
     if (QFileInfo(build.filePath(path)).isDir()) {
-        for (const QString& name : QDir(build.filePath(path)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        for (const QString& name :
+             QDir(build.filePath(path)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
             this->damage(path + u'/' + name, damage);
         return;
     }
@@ -104,7 +109,6 @@ void Walk::damage(const QString& path, Damage damage)
 
 QString Walk::toTheErrorPanel()
 {
-    pressKey(Qt::Key_Space);
     EXPECT_TRUE(waitUntil([this] { return isShown("fehler"); }));
     EventLog log;
     log.listen(stage(), {event::quit});
@@ -115,11 +119,12 @@ QString Walk::toTheErrorPanel()
 
 void Walk::through()
 {
-    // The intro is left to end by itself.
+    // Only what is looked at is painted.
+    window().setUpdatesEnabled(false);
     ASSERT_TRUE(waitUntil([this] { return onStartPage(); }, 60s));
     settle();
     look();
-    openPage(40);
+    openPage(18);
     look();
     if (!onPageMenu())
         read();
@@ -140,28 +145,33 @@ void Walk::through()
 void Walk::look()
 {
     for (; hasDialog() && dialogs.size() < 20; wait(2s)) {
-        screens.push_back(picture());
+        takePicture();
         dialogs.append(dialogText());
         closeDialog(isShown("dl/drucktasterSchliessen") ? "drucktasterSchliessen" : "drucktasterOk");
     }
+    takePicture();
+}
+
+void Walk::takePicture()
+{
+    window().setUpdatesEnabled(true);
     screens.push_back(picture());
+    savePicture(u"damaged_%1"_s.arg(screens.size()));
+    window().setUpdatesEnabled(false);
 }
 
 void Walk::read()
 {
-    window().setUpdatesEnabled(false);
     for (int step = 0; step < 500 && !hasDialog(); ++step) {
         pressKey(Qt::Key_Space);
         wait(1s);
     }
-    window().setUpdatesEnabled(true);
     EXPECT_TRUE(hasDialog());
     look();
 }
 
 void Walk::fillGaps()
 {
-    window().setUpdatesEnabled(false);
     for (int page = 0; page < 6 && !hasDialog(); ++page) {
         for (const auto& task : canvas<ZyraLeinwandMitAuswertung>().aktuelleAufgaben) {
             const auto& card = dynamic_cast<LueckenWort&>(*task);
@@ -170,7 +180,6 @@ void Walk::fillGaps()
         use("mn/drucktasterOk");
         wait(4s);
     }
-    window().setUpdatesEnabled(true);
     look();
     EXPECT_THAT(askDatabase("SELECT count(*) FROM gameresult"), testing::ElementsAre(u"2"_s));
 }
@@ -183,7 +192,8 @@ TEST_P(DamagedFiles, GiveAMessageOrAQuietFallback)
     std::vector<QImage> wholeScreens;
     if (kind.outcome == Outcome::Unnoticed) {
         Walk whole;
-        whole.startAsInstalled();
+        whole.startIntro();
+        whole.pressKey(Qt::Key_Space);
         whole.through();
         wholeScreens = whole.screens;
     }
@@ -191,24 +201,27 @@ TEST_P(DamagedFiles, GiveAMessageOrAQuietFallback)
     for (const Damage damage : {Damage::Missing, Damage::Empty, Damage::CutShort}) {
         SCOPED_TRACE(testing::Message() << "damage " << static_cast<int>(damage));
         Walk walk;
-        walk.damage(QString::fromUtf8(kind.path), damage);
-        walk.startAsInstalled();
+        walk.startIntro({.beforeStart = [&] { walk.damage(QString::fromUtf8(kind.path), damage); }});
+        // A damaged intro must end by itself.
+        if (!QByteArray(kind.path).startsWith("flv/"))
+            walk.pressKey(Qt::Key_Space);
         if (kind.outcome == Outcome::ErrorPanel) {
             EXPECT_THAT(walk.toTheErrorPanel().toStdString(), testing::HasSubstr(kind.message));
             continue;
         }
         walk.through();
-        const QStringList apologies = walk.dialogs.filter(u"Dieses Spiel"_s);
-        EXPECT_EQ(apologies.size(), kind.outcome == Outcome::Apology ? 2 : 0);
-        EXPECT_EQ(apologies.filter(QString::fromUtf8(kind.message)), apologies);
+        const QString message = QString::fromUtf8(kind.message);
+        if (kind.outcome == Outcome::Apology)
+            EXPECT_THAT(walk.dialogs.filter(message), testing::SizeIs(2));
+        else
+            EXPECT_TRUE(walk.traced(message) && walk.dialogs.filter(u"Dieses Spiel"_s).isEmpty());
         if (kind.outcome == Outcome::Unnoticed) {
             EXPECT_TRUE(walk.screens == wholeScreens);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedFiles, testing::ValuesIn(kinds),
-                         [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(, DamagedFiles, testing::ValuesIn(kinds), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace tavin::test

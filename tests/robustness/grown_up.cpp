@@ -38,15 +38,20 @@ void GrownUp::leadToStartPage()
     takeOver();
     for (int steps = 0; !isStartPageUsable(); ++steps) {
         if (steps == 30)
-            throw std::runtime_error("no way back to the start page from: " + std::string(nameOf(sight_.place())));
+            throw std::runtime_error("no way back to the start page from: " +
+                                     std::string(nameOf(sight_.place())));
         stepBack();
         program_.wait(1s);
     }
+    program_.wait(30s);
+    if (theClock().timeUntilNextJob())
+        throw std::runtime_error("something keeps running behind the start page");
 }
 
 bool GrownUp::isStartPageUsable() const
 {
-    return sight_.place() == Place::StartPage && std::ranges::any_of(sight_.targets(), [](const auto& target) {
+    return sight_.place() == Place::StartPage &&
+           std::ranges::any_of(sight_.targets(), [](const auto& target) {
                return target.name.starts_with("ds") && !target.covered;
            });
 }
@@ -74,15 +79,21 @@ void GrownUp::leaveTeacherTools()
 
 bool GrownUp::tryExercise()
 {
+    if (!sight_.hasExercise())
+        return false;
     takeOver();
     program_.wait(longestWait);
     for (int closed = 0; closed < 5 && (use("dl/drucktasterOk") || use("key_close")); ++closed)
         program_.wait(longestWait);
 
     const Place place = sight_.place();
-    if (place != Place::Reading && place != Place::GapText && place != Place::ExampleGame)
+    if (!sight_.hasExercise())
         return false;
-    if (!(place == Place::Reading ? readingAnswers() : place == Place::GapText ? checkAnswers() : writingAnswers()))
+    if (place != Place::Reading && place != Place::GapText && place != Place::ExampleGame)
+        throw std::runtime_error("in front of an exercise: " + std::string(nameOf(place)));
+    if (!(place == Place::Reading   ? readingAnswers()
+          : place == Place::GapText ? checkAnswers()
+                                    : writingAnswers()))
         throw std::runtime_error("no answer to the keys in: " + std::string(nameOf(place)));
     return true;
 }

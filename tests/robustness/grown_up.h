@@ -11,7 +11,7 @@ class GrownUp {
 public:
     GrownUp(Program& program, Hands& hands) : program_(program), hands_(hands) {}
 
-    /// Ends on a start page whose icons take clicks.
+    /// Ends on a start page whose icons take clicks, and which comes to rest.
     void leadToStartPage();
     /// An exercise in progress must answer its keys, without a click to wake it. False if there is none.
     bool tryExercise();

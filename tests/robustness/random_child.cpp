@@ -46,7 +46,8 @@ void RandomChild::act()
     };
     int lot = below(std::transform_reduce(std::begin(habits), std::end(habits), 0, std::plus(),
                                           std::mem_fn(&Habit::weight)));
-    const Habit& habit = *std::ranges::find_if(habits, [&lot](const Habit& h) { return (lot -= h.weight) < 0; });
+    const Habit& habit =
+        *std::ranges::find_if(habits, [&lot](const Habit& h) { return (lot -= h.weight) < 0; });
 
     note(std::string(nameOf(sight_.place())) + ", " + habit.name);
     (this->*habit.gesture)();
@@ -146,11 +147,11 @@ void RandomChild::openSidebar()
 
 void RandomChild::pressKey()
 {
-    constexpr Qt::Key keys[] = {Qt::Key_Space,     Qt::Key_Space,  Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape,
-                                Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab,    Qt::Key_Left,   Qt::Key_Right,
-                                Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageDown,
-                                Qt::Key_A,         Qt::Key_J,      Qt::Key_N,      Qt::Key_W,      Qt::Key_V,
-                                Qt::Key_X,         Qt::Key_Z};
+    constexpr Qt::Key keys[] = {
+        Qt::Key_Space,  Qt::Key_Space, Qt::Key_Return,   Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace,
+        Qt::Key_Delete, Qt::Key_Tab,   Qt::Key_Left,     Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+        Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageDown, Qt::Key_A,      Qt::Key_J,      Qt::Key_N,
+        Qt::Key_W,      Qt::Key_V,     Qt::Key_X,        Qt::Key_Z};
     constexpr Qt::KeyboardModifiers modifiers[] = {Qt::ShiftModifier, Qt::ControlModifier,
                                                    Qt::ControlModifier | Qt::AltModifier};
     const Qt::Key key = oneOf(keys);
@@ -170,8 +171,8 @@ void RandomChild::holdKey()
 
 void RandomChild::type()
 {
-    const QString texts[] = {u"a"_s,   u"Mia"_s,    u"Öß"_s, u"  "_s,        u"|·#"_s,
-                             u"%1"_s,  u"'); --"_s, u"😀"_s, u"<b>&amp;"_s, QString(40, u'W')};
+    const QString texts[] = {u"a"_s,  u"Mia"_s,    u"Öß"_s, u"  "_s,       u"|·#"_s,
+                             u"%1"_s, u"'); --"_s, u"😀"_s,  u"<b>&amp;"_s, QString(40, u'W')};
     hands_.type(oneOf(texts));
 }
 
@@ -256,7 +257,8 @@ void RandomChild::placeCard()
         cards.push_back(std::dynamic_pointer_cast<LueckenWort>(task));
     std::vector free = cards;
     std::erase_if(free, [&cards](const auto& gap) {
-        return std::ranges::any_of(cards, [&gap](const auto& card) { return card->hitPlatzhalter() == gap.get(); });
+        return std::ranges::any_of(cards,
+                                   [&gap](const auto& card) { return card->hitPlatzhalter() == gap.get(); });
     });
     std::erase_if(cards, std::mem_fn(&LueckenWort::hitPlatzhalter));
     if (cards.empty() || free.empty())
@@ -278,7 +280,8 @@ void RandomChild::writeWord()
     if (hands_.isFinger())
         return use(program_.isShown("key_a") ? (chance(80) ? "key_a" : "key_enter") : "aufgabe/zeile");
 
-    const QString word = program_.canvas<ZyraLeinwandMitAuswertung>().aktuelleAufgaben.at(0)->getSolutionText();
+    const QString word =
+        program_.canvas<ZyraLeinwandMitAuswertung>().aktuelleAufgaben.at(0)->getSolutionText();
     for (bool red = false; const QString& syllable : word.split(u'|')) {
         use(std::exchange(red, !red) ? "aufgabe/rot" : "aufgabe/blau");
         hands_.type(syllable);

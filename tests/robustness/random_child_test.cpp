@@ -48,7 +48,8 @@ public:
         randomEngine().seed(random());
         const QDir example(QStringLiteral(TAVIN_EXAMPLE_DIR));
         installCanvas(u"UE_woerterschreiben"_s, example.filePath(u"modul/leinwand/UE_woerterschreiben.so"_s));
-        QFile::link(example.filePath(u"assets/UE_woerterschreiben"_s), installed(u"assets/UE_woerterschreiben"_s));
+        QFile::link(example.filePath(u"assets/UE_woerterschreiben"_s),
+                    installed(u"assets/UE_woerterschreiben"_s));
         if (installation.tablet)
             stage().enableSwipes();
         stage().on(event::quit, this, [this] { over_ = true; });
@@ -63,7 +64,7 @@ public:
         window().setUpdatesEnabled(oneIn(25));
         child_.act();
         if (const Place place = sight_.place(); std::exchange(place_, place) != place)
-            ++tally_[std::string(nameOf(place))];
+            arriveAt(place);
         over_ = over_ || oneIn(800);
         if (!over_)
             callGrownUpSometimes();
@@ -92,6 +93,15 @@ public:
 private:
     bool oneIn(unsigned count) { return random_() % count == 0; }
 
+    void arriveAt(Place place)
+    {
+        ++tally_[std::string(nameOf(place))];
+        if (place != Place::FinalDialog)
+            return;
+        if (const int stored = storedResults(); std::exchange(resultsAtLastFinalDialog_, stored) == stored)
+            throw std::runtime_error("an exercise has ended without a result");
+    }
+
     void callGrownUpSometimes()
     {
         window().setUpdatesEnabled(false);
@@ -107,7 +117,8 @@ private:
     void checkForErrors()
     {
         const QStringList news = traceEntries.sliced(std::exchange(entriesChecked_, traceEntries.size()));
-        for (const auto* sign : {u"Uncaught error", u"Cannot show canvas", u"Cannot load picture", u"ERROR"}) {
+        for (const auto* sign :
+             {u"Uncaught error", u"Cannot show canvas", u"Cannot load picture", u"ERROR"}) {
             if (const QStringList found = news.filter(QStringView(sign)); !found.isEmpty())
                 throw std::runtime_error(found.first().toStdString());
         }
@@ -121,6 +132,7 @@ private:
     GrownUp grownUp_{*this, hands_};
     Place place_ = Place::Intro;
     qsizetype entriesChecked_ = 0;
+    int resultsAtLastFinalDialog_ = 0;
     bool over_ = false;
 };
 
@@ -177,7 +189,8 @@ TEST(RandomChild, BreaksNothingAndGetsEverywhere)
     // Children who are stuck somewhere would break nothing either.
     if (actions < usualActions)
         return;
-    for (int place = static_cast<int>(Place::StartPage); place <= static_cast<int>(Place::PupilResults); ++place)
+    for (int place = static_cast<int>(Place::StartPage); place <= static_cast<int>(Place::PupilResults);
+         ++place)
         EXPECT_TRUE(tally.contains(nameOf(static_cast<Place>(place)))) << nameOf(static_cast<Place>(place));
     for (const char* outcome : {"exercises tried", "ways to the start page", "stored results"})
         EXPECT_GT(tally[outcome], 0) << outcome;

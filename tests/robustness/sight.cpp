@@ -47,12 +47,18 @@ Place Sight::place() const
     if (program_.isShown("optionsfenster"))
         return Place::Options;
     if (program_.isShown("application/widgets"))
-        return TeacherHands(program_).sees(u"benutzerverwaltung"_s) ? Place::UserManagement : Place::PupilResults;
+        return TeacherHands(program_).sees(u"benutzerverwaltung"_s) ? Place::UserManagement
+                                                                    : Place::PupilResults;
     if (!exercise)
         return program_.onStartPage() ? Place::StartPage : Place::PageMenu;
     if (program_.isShown("lw/aufgabe"))
         return Place::ExampleGame;
     return program_.isShown("lw/tasten") ? Place::Reading : Place::GapText;
+}
+
+bool Sight::hasExercise() const
+{
+    return place() != Place::Intro && dynamic_cast<ZyraLeinwand*>(&program_.canvas());
 }
 
 std::vector<Sight::Target> Sight::targets() const
@@ -89,7 +95,8 @@ void Sight::addWidgets(std::vector<Target>& targets) const
             continue;
         const QRect shown = widget->visibleRegion().boundingRect();
         if (!shown.isEmpty()) {
-            const QRectF area(hands.onStage(*widget, shown.topLeft()), hands.onStage(*widget, shown.bottomRight()));
+            const QRectF area(hands.onStage(*widget, shown.topLeft()),
+                              hands.onStage(*widget, shown.bottomRight()));
             targets.push_back({widget->objectName().toStdString(), area, covered});
         }
     }

@@ -34,6 +34,8 @@ public:
     explicit Sight(Program& program) : program_(program) {}
 
     Place place() const;
+    /// Whether the canvas is an exercise, whatever is in front of it.
+    bool hasExercise() const;
     std::vector<Target> targets() const;
 
     /// The part of the stage that the window shows.

@@ -72,6 +72,8 @@ void Program::startIntro(const Installation& installation)
 {
     end();
     writeConfiguration(installation);
+    if (installation.beforeStart)
+        installation.beforeStart();
     tablet_ = installation.tablet;
 
     const auto starter = std::make_shared<Tavin2StarterKorvel_App>();

@@ -21,6 +21,8 @@ struct Installation {
     bool lehrertool = false;
     /// The menu sets for the option "foerder" off and on, where they are not to be the starter's own.
     std::optional<std::pair<std::string, std::string>> editions;
+    /// Runs when "config.ini" has been written: the time to damage a file.
+    std::function<void()> beforeStart;
 };
 
 /// The whole program: the real starter, the module files of the build and SQLite, in an installation

@@ -12,7 +12,8 @@ namespace tavin {
 
 /// One file, shared by all artworks that show it for as long as any of them lives.
 struct Artwork::Source {
-    static std::shared_ptr<Source> of(const QString& url);
+    static std::shared_ptr<Source> of(const QString& name);
+    bool load(const QString& url);
     std::shared_ptr<Raster> rasterFor(const QPainter& target);
 
     QSvgRenderer renderer;
@@ -20,19 +21,27 @@ struct Artwork::Source {
     std::vector<std::weak_ptr<Raster>> rasters;
 };
 
-std::shared_ptr<Artwork::Source> Artwork::Source::of(const QString& url)
+std::shared_ptr<Artwork::Source> Artwork::Source::of(const QString& name)
 {
+    const QString url = urlOf(name);
     std::weak_ptr<Source>& known = classWide<std::map<QString, std::weak_ptr<Source>>>()[url];
     if (auto source = known.lock())
         return source;
 
     auto source = std::make_shared<Source>();
-    if (const auto bytes = files::read(url); bytes && source->renderer.load(*bytes))
-        source->bounds = source->renderer.viewBoxF();
-    else
+    if (!source->load(url)) {
         trace(u"Cannot load picture "_s + url);
+        source->load(u":/art/"_s + name + u".svg"_s);
+    }
     known = source;
     return source;
+}
+
+bool Artwork::Source::load(const QString& url)
+{
+    if (const auto bytes = files::read(url); bytes && renderer.load(*bytes))
+        bounds = renderer.viewBoxF();
+    return !bounds.isEmpty();
 }
 
 std::shared_ptr<Raster> Artwork::Source::rasterFor(const QPainter& target)
@@ -48,7 +57,7 @@ std::shared_ptr<Raster> Artwork::Source::rasterFor(const QPainter& target)
     return raster;
 }
 
-Artwork::Artwork(const QString& name) : source_(Source::of(urlOf(name))) {}
+Artwork::Artwork(const QString& name) : source_(Source::of(name)) {}
 
 QString Artwork::urlOf(const QString& name)
 {

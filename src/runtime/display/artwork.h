@@ -9,7 +9,8 @@ namespace tavin {
 class Artwork : public DisplayObject {
 public:
     /// `name` "engine/sil" is the file "app:/art/engine/sil.svg". A file that is missing or damaged
-    /// is traced and gives an invalid, empty picture.
+    /// is traced. Its compiled-in spare ":/art/engine/sil.svg" stands in, and without one the picture is
+    /// invalid and empty.
     explicit Artwork(const QString& name);
 
     static QString urlOf(const QString& name);
