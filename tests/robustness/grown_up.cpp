@@ -79,7 +79,7 @@ void GrownUp::leaveTeacherTools()
 
 bool GrownUp::tryExercise()
 {
-    if (!sight_.hasExercise())
+    if (!sight_.exercise())
         return false;
     takeOver();
     program_.wait(longestWait);
@@ -87,7 +87,7 @@ bool GrownUp::tryExercise()
         program_.wait(longestWait);
 
     const Place place = sight_.place();
-    if (!sight_.hasExercise())
+    if (!sight_.exercise())
         return false;
     if (place != Place::Reading && place != Place::GapText && place != Place::ExampleGame)
         throw std::runtime_error("in front of an exercise: " + std::string(nameOf(place)));

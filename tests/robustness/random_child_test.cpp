@@ -2,6 +2,7 @@
 //   TAVIN_CHILD_SEED     the first child's seed; the next ones follow
 //   TAVIN_CHILD_ACTIONS  how many actions in all
 
+#include "exercise/leinwand/zyra_leinwand.h"
 #include "robustness/grown_up.h"
 #include "robustness/random_child.h"
 #include "runtime/core/errors.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -64,11 +66,12 @@ public:
         window().setUpdatesEnabled(oneIn(25));
         child_.act();
         if (const Place place = sight_.place(); std::exchange(place_, place) != place)
-            arriveAt(place);
+            ++tally_[std::string(nameOf(place))];
         over_ = over_ || oneIn(800);
         if (!over_)
             callGrownUpSometimes();
         checkForErrors();
+        checkThatAnEndLeavesAResult();
     }
 
     void checkDatabase() const
@@ -93,12 +96,12 @@ public:
 private:
     bool oneIn(unsigned count) { return random_() % count == 0; }
 
-    void arriveAt(Place place)
+    void checkThatAnEndLeavesAResult()
     {
-        ++tally_[std::string(nameOf(place))];
-        if (place != Place::FinalDialog)
+        const bool ended = sight_.exercise() && sight_.exercise()->abschlussDialogStarted();
+        if (std::exchange(ended_, ended) || !ended)
             return;
-        if (const int stored = storedResults(); std::exchange(resultsAtLastFinalDialog_, stored) == stored)
+        if (const int stored = storedResults(); std::exchange(resultsAtLastEnd_, stored) == stored)
             throw std::runtime_error("an exercise has ended without a result");
     }
 
@@ -132,7 +135,8 @@ private:
     GrownUp grownUp_{*this, hands_};
     Place place_ = Place::Intro;
     qsizetype entriesChecked_ = 0;
-    int resultsAtLastFinalDialog_ = 0;
+    bool ended_ = false;
+    int resultsAtLastEnd_ = 0;
     bool over_ = false;
 };
 
@@ -160,7 +164,7 @@ void letChildPlay(unsigned seed, int actions, Tally& tally)
         } catch (const std::exception& fault) {
             sitting.window().setUpdatesEnabled(true);
             sitting.savePicture(u"child_%1"_s.arg(seed));
-            const QStringList& entries = sitting.traceEntries;
+            const QStringList entries = sitting.traceEntries.filter(QRegularExpression(u"^(?!QUERY)"_s));
             FAIL() << fault.what() << "\nReplay it with TAVIN_TRACE=1 TAVIN_CHILD_SEED=" << seed
                    << " TAVIN_CHILD_ACTIONS=" << done + 1 << "\nThe trace ends:\n"
                    << entries.last(std::min<qsizetype>(entries.size(), 30)).join(u'\n').toStdString();

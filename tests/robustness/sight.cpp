@@ -23,6 +23,12 @@ bool invitesClick(const QWidget& widget)
            widget.inherits("QAbstractScrollArea") || widget.inherits("QScrollBar");
 }
 
+/// Null until the main UI has started.
+const Ebene* canvasLayer(const Program& program)
+{
+    return program.find<Container>("stt").child<Ebene>("lw").get();
+}
+
 } // namespace
 
 std::string_view nameOf(Place place)
@@ -35,7 +41,7 @@ std::string_view nameOf(Place place)
 
 Place Sight::place() const
 {
-    const auto* layer = dynamic_cast<Ebene*>(program_.findShown("lw"));
+    const auto* layer = canvasLayer(program_);
     if (!layer || !layer->aktuell())
         return Place::Intro;
     const auto* exercise = layer->aktuellAls<ZyraLeinwand>();
@@ -56,9 +62,10 @@ Place Sight::place() const
     return program_.isShown("lw/tasten") ? Place::Reading : Place::GapText;
 }
 
-bool Sight::hasExercise() const
+const ZyraLeinwand* Sight::exercise() const
 {
-    return place() != Place::Intro && dynamic_cast<ZyraLeinwand*>(&program_.canvas());
+    const Ebene* layer = canvasLayer(program_);
+    return layer ? layer->aktuellAls<ZyraLeinwand>() : nullptr;
 }
 
 std::vector<Sight::Target> Sight::targets() const

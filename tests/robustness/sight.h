@@ -2,6 +2,10 @@
 
 #include "support/program.h"
 
+namespace tavin {
+class ZyraLeinwand;
+} // namespace tavin
+
 namespace tavin::test {
 
 /// What is in front. A dialog counts only where it is a place of its own.
@@ -34,8 +38,8 @@ public:
     explicit Sight(Program& program) : program_(program) {}
 
     Place place() const;
-    /// Whether the canvas is an exercise, whatever is in front of it.
-    bool hasExercise() const;
+    /// The canvas if it is an exercise, whatever is in front of it.
+    const ZyraLeinwand* exercise() const;
     std::vector<Target> targets() const;
 
     /// The part of the stage that the window shows.
