@@ -130,7 +130,7 @@ bool GrownUp::writingAnswers()
     if (hands_.isFinger()) {
         use("aufgabe/zeile");
         program_.wait(1s);
-        use(before.isEmpty() ? "key_a" : "key_del");
+        use(!before.isEmpty() ? "key_del" : program_.isShown("key_a") ? "key_a" : "key_A");
         program_.wait(100ms);
     } else {
         hands_.pressKey(Qt::Key_End);

@@ -55,7 +55,11 @@ public:
         if (installation.tablet)
             stage().enableSwipes();
         stage().on(event::quit, this, [this] { over_ = true; });
+        window().setUpdatesEnabled(false);
         startIntro(installation);
+        // Decoding the film takes as long as a hundred actions.
+        if (!oneIn(5))
+            pressKey(Qt::Key_Space);
     }
 
     bool isOver() const { return over_; }
@@ -63,11 +67,11 @@ public:
     void step()
     {
         // Painting takes many times as long as all the rest.
-        window().setUpdatesEnabled(oneIn(25));
+        window().setUpdatesEnabled(oneIn(100));
         child_.act();
         if (const Place place = sight_.place(); std::exchange(place_, place) != place)
             ++tally_[std::string(nameOf(place))];
-        over_ = over_ || oneIn(800);
+        over_ = over_ || oneIn(2000);
         if (!over_)
             callGrownUpSometimes();
         checkForErrors();
