@@ -177,6 +177,22 @@ TEST_F(ExerciseCanvasTest, GateNeedsAnOpeningForEachClosingAndPausesTheClock)
     EXPECT_EQ(quiz->results_Gameresult->durationSec, 5);
 }
 
+TEST_F(ExerciseCanvasTest, AWindowOpensTheGateOnlyOnceThoughTurningAwayEndsItAgain)
+{
+    launch(1);
+    quiz->fenster().einblenden({std::make_shared<Container>()});
+    EXPECT_FALSE(quiz->istEingabeOffen());
+    quiz->fenster().ausblenden();
+    EXPECT_TRUE(quiz->istEingabeOffen());
+
+    check();
+    ASSERT_TRUE(engine.waitForDialog());
+    deactivate();
+    wait(10s);
+    EXPECT_FALSE(quiz->istEingabeOffen());
+    EXPECT_EQ(quiz->results_Gameresult->durationSec, 0);
+}
+
 TEST_F(ExerciseCanvasTest, HelpCalledOverAnotherDialogLeavesGateOpenAndFocusInPlace)
 {
     launch(2);

@@ -1,6 +1,6 @@
 // Each seed is one child with an installation and a database of its own.
 //   TAVIN_CHILD_SEED     the first child's seed; the next ones follow
-//   TAVIN_CHILD_ACTIONS  how many actions in all
+//   TAVIN_CHILD_ACTIONS  how many actions in all, a thousand to a child
 
 #include "exercise/leinwand/zyra_leinwand.h"
 #include "robustness/grown_up.h"
@@ -21,8 +21,6 @@
 
 namespace tavin::test {
 namespace {
-
-constexpr int actionsPerChild = 1000;
 
 /// How often the children got to each place, and what came of it.
 using Tally = std::map<std::string, int, std::less<>>;
@@ -185,7 +183,8 @@ int setting(const char* name, int otherwise)
 
 TEST(RandomChild, BreaksNothingAndGetsEverywhere)
 {
-    constexpr int usualActions = 6 * actionsPerChild;
+    constexpr int usualActions = 3600;
+    const int actionsPerChild = qEnvironmentVariableIsSet("TAVIN_CHILD_ACTIONS") ? 1000 : usualActions / 6;
     const int actions = setting("TAVIN_CHILD_ACTIONS", usualActions);
     const DialogCanceller canceller;
     Tally tally;

@@ -61,10 +61,11 @@ ZyraLeinwand::ZyraLeinwand()
 {
     on(eingabeAktivieren, this, &ZyraLeinwand::onTastatureingabeAktivieren);
     on(eingabeDeaktivieren, this, &ZyraLeinwand::onTastatureingabeDeaktivieren);
-    for (const auto type : {ereignis::fensterEinblenden, ereignis::leinwandWurdeDeaktiviert, Zyraschliessen})
+    for (const auto type : {ereignis::leinwandWurdeDeaktiviert, Zyraschliessen})
         on(type, this, &ZyraLeinwand::tastatureingabeDeaktivieren);
-    for (const auto type : {ereignis::fensterAusblenden, ereignis::leinwandWurdeAktiviert})
-        on(type, this, &ZyraLeinwand::tastatureingabeAktivieren);
+    on(ereignis::leinwandWurdeAktiviert, this, &ZyraLeinwand::tastatureingabeAktivieren);
+    on(ereignis::fensterEinblenden, this, &ZyraLeinwand::fensterKommt);
+    on(ereignis::fensterAusblenden, this, &ZyraLeinwand::fensterIstFort);
     on(ereignis::dialogEinblenden, this, &ZyraLeinwand::dialogKommt);
     on(ereignis::dialogAusblendenBeendet, this, &ZyraLeinwand::dialogIstFort);
 
@@ -87,7 +88,7 @@ void ZyraLeinwand::zyraInitBeendet(DisplayObject* elementToFocus, bool /*hideOkB
     setFocusObject(elementToFocus);
     dialog()->erklaerung.sprecher.name = abschlussDialogDaten.sprecher.name;
     tastatureingabeAktiv_ = -1;
-    dialogHaeltEingabe_ = false;
+    dialogHaeltEingabe_ = fensterHaeltEingabe_ = false;
     traceParameters(initParameter);
     initBeendet();
 }
@@ -193,6 +194,20 @@ void ZyraLeinwand::dialogIstFort()
     // A dialog left over from before init() has not closed the gate, and so must not open it.
     // With the gate open, the call still brings the focus back.
     if (std::exchange(dialogHaeltEingabe_, false) || istEingabeOffen())
+        tastatureingabeAktivieren();
+}
+
+void ZyraLeinwand::fensterKommt()
+{
+    if (!std::exchange(fensterHaeltEingabe_, true))
+        tastatureingabeDeaktivieren();
+}
+
+void ZyraLeinwand::fensterIstFort()
+{
+    // The user's turning away is announced as a window's end also when the window is long gone, or never
+    // came. That must not open the gate, and start the clock, behind a dialog or after the run.
+    if (std::exchange(fensterHaeltEingabe_, false) || istEingabeOffen())
         tastatureingabeAktivieren();
 }
 

@@ -114,6 +114,8 @@ protected:
 private:
     void dialogKommt();
     void dialogIstFort();
+    void fensterKommt();
+    void fensterIstFort();
     void onTastatureingabeAktivieren();
     void onTastatureingabeDeaktivieren();
     void handleFocusIn();
@@ -125,6 +127,7 @@ private:
 
     int tastatureingabeAktiv_ = -1;
     bool dialogHaeltEingabe_ = false;
+    bool fensterHaeltEingabe_ = false;
     Watch<DisplayObject> focusObject_;
     bool abschlussDialogStarted_ = false;
     Timer abschlussTimer_;
