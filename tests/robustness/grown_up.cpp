@@ -22,6 +22,8 @@ void GrownUp::takeOver()
         hands_.pressKey(Qt::Key_Minus, Qt::ControlModifier);
     // Off the sidebar, which then slides out of the way.
     hands_.moveTo(sight_.view().topRight() + QPointF(-1, 1));
+    // What the child has just asked for may yet come.
+    program_.wait(100ms);
 }
 
 bool GrownUp::use(std::string_view path)
