@@ -55,8 +55,11 @@ public:
 
     /// The pool in ascending order, each number once.
     virtual const std::vector<double>& getExpandedListe() const { return pool_; }
+    /// The numbers that were to be left out, as they were given.
     const std::vector<double>& exclusions() const { return exclude_; }
+    /// Whether the pool holds that number.
     virtual bool contains(int zahl) const;
+    /// How many numbers the pool holds.
     virtual int length() const;
 
     /// The numbers of the pool that pass the filter, in ascending order, and how many they are.

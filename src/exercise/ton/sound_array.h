@@ -72,6 +72,8 @@ public:
     /// A list has no tags: always a ContractError.
     virtual void id3() const;
 
+    /// The sound group whose volume and pan apply, "sprache" unless the constructor was told otherwise.
+    /// It is read at the start of each sound.
     std::string gruppe;
 
 private:
