@@ -56,6 +56,12 @@ TEST_F(SelektorTest, ReusesItemsOnlyAfterTheOthersHaveHadTheirTurn)
     EXPECT_THAT(seitenOf(selektor.unuseditems()), UnorderedElementsAre(5, 9));
     EXPECT_THAT(traceEntries, ElementsAre(u"nicht ausreichend unbenutzte"_s, u"wiederbenutzung"_s,
                                           u"ausreichend unbenutzte"_s));
+
+    // The batch that filled up the draw is the one that a filter can leave out, even after a reset.
+    EXPECT_THAT(selektor.tempresult(), ElementsAre(second[1]));
+    selektor.resetUsusedItems();
+    const Selektor::Filterliste ohneLetzte{[&](const auto& item) { return selektor.removeTemp(item); }};
+    EXPECT_THAT(selektor.getVonDoppelseite(2, ohneLetzte), AllOf(SizeIs(2), Not(Contains(second[1]))));
 }
 
 TEST_F(SelektorTest, AnswersFewerWithoutReuseUntilTheItemsAreSetAgain)

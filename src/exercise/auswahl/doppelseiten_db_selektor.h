@@ -55,6 +55,9 @@ public:
     const Items& items() const { return items_; }
     /// The items not yet handed out, in the order in which they will be.
     const Items& unuseditems() const { return unused_; }
+    /// What the latest draw handed out or, if it fell short, the unused items that it found. After a draw
+    /// that filled up with items handed out before, only those.
+    const Items& tempresult() const { return tempresult_; }
 
     /// Makes all items available again, except those in `setUsed`.
     virtual void resetUsusedItems(const Items& setUsed = {})
@@ -116,6 +119,12 @@ public:
     {
         return merkmal::version(item).value_or(2015) != 2015;
     }
+    /// The item is not in tempresult(): a second draw with it hands out none of the first one's items.
+    /// Pass it as `[&](const auto& item) { return selektor.removeTemp(item); }`.
+    virtual bool removeTemp(const Item& item) const
+    {
+        return std::ranges::find(tempresult_, item) == tempresult_.end();
+    }
     /// @}
 
     /// \name Tests that the selector applies by itself
@@ -151,6 +160,7 @@ private:
 
     Items items_;
     Items unused_;
+    Items tempresult_;
 };
 
 template <class Item>
@@ -165,9 +175,11 @@ auto DoppelseitenDBSelektor<Item>::getAndRemember(int anzahl, const Filterliste&
         resetUsusedItems();
 
     Items result = multiArrayFilter(unused_, filters);
+    tempresult_ = result;
     if (count(result) >= anzahl) {
         trace(u"ausreichend unbenutzte"_s);
         result.erase(result.begin() + anzahl, result.end());
+        tempresult_ = result;
         markUsed(result);
         return result;
     }
