@@ -194,9 +194,19 @@ TEST_F(Lesen, FullTextShowsEverythingAndLeavesThePageCoveredAgain)
     EXPECT_EQ(lifted(), u"---"_s);
     step();
     EXPECT_THAT(spoken(), ElementsAre(u"1/1"_s));
+
+    // A press while the whole text is shown is not kept for the end of the syllable that still plays.
+    pressKey(Qt::Key_Space);
+    click("btn_volltextDrucktaster");
+    pressKey(Qt::Key_Space);
+    click("btn_volltextDrucktaster");
+    wait(syllable);
+    EXPECT_EQ(lifted(), u"---"_s);
+
     click("btn_volltextDrucktaster");
     leave();
     EXPECT_THAT(log.take(), ElementsAre("drucktaster.ton.deaktivieren", "drucktaster.ton.aktivieren",
+                                        "drucktaster.ton.deaktivieren", "drucktaster.ton.aktivieren",
                                         "drucktaster.ton.deaktivieren", "drucktaster.ton.aktivieren"));
 }
 

@@ -149,6 +149,7 @@ void Lesemodus::beenden()
 void Lesemodus::toggleVolltext()
 {
     volltext_ = !volltext_;
+    takt_.ruht = volltext_;
     tontasterFreigeben(!volltext_);
     if (volltext_) {
         for (Leseseite& seite : fibeltextseiten_)

@@ -48,7 +48,7 @@ void Lesetakt::druecken()
 
 void Lesetakt::weiter()
 {
-    playNext_ = silbe_ && silbe_->isPlaying() && !debug;
+    playNext_ = silbe_ && silbe_->isPlaying() && !debug && !ruht;
     if (!playNext_)
         schritt_();
 }

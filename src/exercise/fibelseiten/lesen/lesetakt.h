@@ -20,6 +20,9 @@ public:
 
     /// Steps do not wait for the voice.
     bool debug = false;
+    /// The page is not being read, as while its whole text is shown. A press then goes straight to the step,
+    /// which ignores it, and is not kept for the end of the syllable.
+    bool ruht = false;
 
 private:
     void keyhandler(const KeyEvent& taste);
