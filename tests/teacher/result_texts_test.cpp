@@ -55,6 +55,10 @@ TEST(ResultTexts, ListsTheFirstTwoMistakesInTheOrderOfTheirNumbers)
 {
     const DetailRow rows[] = {{.fehlversuche = {{10, u"b"_s}, {11, u"c"_s}, {9, u"%1#a"_s}}}};
     EXPECT_TRUE(detailsHtml(rows).endsWith(u"<b>1. Fehler:</b><br>%1#a<br><b>2. Fehler:</b><br>b</p>"));
+
+    // The details keep white space, so a further line break shows as one without markup.
+    const DetailRow lines[] = {{.exercise_text = u"a\nb\nc"_s}};
+    EXPECT_THAT(detailsHtml(lines).toStdString(), testing::HasSubstr("<br>a<br>b\nc<br>"));
 }
 
 TEST(ResultOrder, GoesByTheSharesAndPutsRowsWithoutExercisesFirst)

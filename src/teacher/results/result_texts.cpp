@@ -18,10 +18,13 @@ const Chapter* findChapter(QStringView kapname, std::span<const Chapter> chapter
     return found == chapters.end() ? nullptr : &*found;
 }
 
-/// `value` is escaped already.
+/// `value` is escaped already. Only its first line break becomes markup: the details keep white space,
+/// so any further one still shows as a break.
 QString captioned(const QString& caption, QString value)
 {
-    return u"<b>%1</b><br>%2"_s.arg(caption, value.replace(u'\n', u"<br>"_s));
+    if (const qsizetype lineBreak = value.indexOf(u'\n'); lineBreak >= 0)
+        value.replace(lineBreak, 1, u"<br>"_s);
+    return u"<b>%1</b><br>%2"_s.arg(caption, value);
 }
 
 QString exerciseHtml(const DetailRow& row)
