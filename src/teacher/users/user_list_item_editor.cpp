@@ -84,7 +84,8 @@ bool UserListItemEditor::eventFilter(QObject*, QEvent* input)
             bindSoftKeyboard();
         break;
     case QEvent::FocusOut:
-        userList_.dispatch(UserNameChangeEvent(index_, oldText_, userName_->text()));
+        userList_.dispatch(
+            UserNameChangeEvent(UserNameChangeEvent::USER_NAME_CHANGED, index_, oldText_, userName_->text()));
         break;
     default:
         break;
