@@ -139,13 +139,18 @@ TEST_F(UserViewTest, TypesWithTheOnScreenKeyboard)
 
     tapKey("key_close");
     wait(1s);
-    tap(teacher.centreOf(u"userName6"_s));
+    tap(teacher.onStage(teacher.nameField(6), {15, 20}));
+    wait(1s);
+    EXPECT_FALSE(isShown("keyboard")) << "a tap into the field that it left calls no keyboard back";
+    EXPECT_EQ(teacher.nameField(6).cursorPosition(), 6);
+    tap(teacher.centreOf(u"userName5"_s));
     wait(1s);
     tapKey("key_l");
     tapKey("key_close");
     wait(1s);
     tap(teacher.centreOf(u"closeButton"_s));
-    EXPECT_EQ(storedName(6), u"Kind öl"_s);
+    EXPECT_EQ(storedName(6), u"Kind ö"_s);
+    EXPECT_TRUE(storedName(5).endsWith(u'l')) << storedName(5).toStdString();
 }
 
 TEST_F(UserViewTest, ARefusedWriteIsNotShownAsDone)

@@ -79,12 +79,13 @@ bool UserListItemEditor::eventFilter(QObject*, QEvent* input)
         bindSoftKeyboard();
         break;
     case QEvent::MouseButtonRelease:
-        // The keyboard's close key leaves the focus here, so only a click can call it back.
-        if (userName_->hasFocus())
-            bindSoftKeyboard();
+        // The keyboard types at the end, wherever a click puts the caret.
+        if (application_.useSoftKeyboard)
+            userName_->end(false);
         break;
     case QEvent::FocusOut:
-        userList_.dispatch(UserNameChangeEvent(index_, oldText_, userName_->text()));
+        userList_.dispatch(
+            UserNameChangeEvent(UserNameChangeEvent::USER_NAME_CHANGED, index_, oldText_, userName_->text()));
         break;
     default:
         break;

@@ -8,8 +8,8 @@ namespace tavin {
 struct UserNameChangeEvent : Event {
     static constexpr std::string_view USER_NAME_CHANGED = "userNameChanged";
 
-    UserNameChangeEvent(int index, QString before, QString after)
-        : Event(USER_NAME_CHANGED), editorIndex(index), oldText(std::move(before)), newText(std::move(after))
+    UserNameChangeEvent(std::string_view type, int index, QString before, QString after)
+        : Event(type), editorIndex(index), oldText(std::move(before)), newText(std::move(after))
     {
     }
 
