@@ -175,7 +175,6 @@ auto DoppelseitenDBSelektor<Item>::getAndRemember(int anzahl, const Filterliste&
         resetUsusedItems();
 
     Items result = multiArrayFilter(unused_, filters);
-    tempresult_ = result;
     if (count(result) >= anzahl) {
         trace(u"ausreichend unbenutzte"_s);
         result.erase(result.begin() + anzahl, result.end());
@@ -185,6 +184,7 @@ auto DoppelseitenDBSelektor<Item>::getAndRemember(int anzahl, const Filterliste&
     }
 
     trace(u"nicht ausreichend unbenutzte"_s);
+    tempresult_ = result;
     markUsed(result);
     if (keinewiederbenutzung) {
         trace(u"keinewiederbenutzung"_s);
