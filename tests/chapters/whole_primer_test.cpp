@@ -1,4 +1,5 @@
 #include "chapters/book/chapter.h"
+#include "chapters/book/page_layout.h"
 #include "exercise/fibelseiten/luecken/luecken_wort.h"
 #include "exercise/fibelseiten/ue_fibelseiten_base.h"
 #include "mainui/menus/flashname.h"
@@ -6,6 +7,7 @@
 #include "support/database.h"
 #include "support/files.h"
 #include "support/program_test.h"
+#include "text/farben.h"
 
 namespace tavin::test {
 namespace {
@@ -192,15 +194,16 @@ TEST_F(Chapters, AMissingOrDamagedChapterIsExplainedAndTriedAgain)
 }
 
 /// With TAVIN_PICTURES set, this is also the place to look at the pages.
-class ChaptersOnALargeScreen : public ProgramTest {
+class LargeScreen : public ProgramTest {
 protected:
-    ChaptersOnALargeScreen() : ProgramTest({1920, 1080}) {}
+    LargeScreen() : ProgramTest({1920, 1080}) {}
+
+    QRect onScreen(const QRectF& area) { return stage().viewTransform().mapRect(area).toAlignedRect(); }
 
     /// How many pixels of the sheet's text area are not paper.
-    int ink()
+    int ink(const QImage& screen)
     {
-        const QRect area = stage().viewTransform().mapRect(QRect(180, 256, 500, 290));
-        const QImage image = picture().copy(area);
+        const QImage image = screen.copy(onScreen(QRectF(180, 256, 500, 290)));
         int count = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
@@ -208,25 +211,95 @@ protected:
         }
         return count;
     }
+
+    /// Shows the page covered, then in full text, and leaves it covered again.
+    void look(const std::string& name, const ChapterPage& page, const QString& pictureName);
 };
 
-TEST_F(ChaptersOnALargeScreen, TheCoversHideAllPrintOnEveryKindOfPage)
+void LargeScreen::look(const std::string& name, const ChapterPage& page, const QString& pictureName)
 {
-    for (const Ausgabe ausgabe : {Ausgabe::standard, Ausgabe::standard2015}) {
-        startAtStartPage(offering(ausgabe));
-        openPage(ausgabe == Ausgabe::standard ? 25 : 23);
-        launch("icUeFibelseiten25");
-        for (const char* page : {"Seite_A", "Seite_B", "Seite_C"}) {
-            ASSERT_TRUE(isShown(page));
-            EXPECT_EQ(ink(), 0) << page;
-            use("btn_volltextDrucktaster");
-            EXPECT_GT(ink(), 10000) << page;
-            savePicture(
-                u"volltext_%1_%2"_s.arg(QString::fromUtf8(ausgabeName(ausgabe)), QString::fromUtf8(page)));
-            if (isShown("btn_seiteWeiterDrucktaster"))
-                use("btn_seiteWeiterDrucktaster");
-            use("btn_volltextDrucktaster");
+    SCOPED_TRACE(pictureName.toStdString());
+    ASSERT_TRUE(isShown(name));
+    EXPECT_EQ(ink(picture()), 0) << "print shows beside the covers";
+    use("btn_volltextDrucktaster");
+    const QImage screen = picture();
+    EXPECT_GT(ink(screen), 1000);
+    savePicture(pictureName);
+
+    // Each syllable is printed below its cover, each word beginning in blue and changing colour with
+    // every syllable.
+    const QPointF sheet = find(name + "/mit").stageBounds().topLeft();
+    const PageLayout layout(page);
+    const std::vector<QRectF>& covers = layout.covers();
+    auto cover = covers.begin();
+    for (const PrintedLine& line : page.lines) {
+        for (const MarkedWord& word : line) {
+            for (qsizetype syllable = 0; syllable < word.syllables.size(); ++syllable) {
+                ASSERT_NE(cover, covers.end());
+                const QImage area = screen.copy(onScreen((cover++)->translated(sheet)));
+                int blue = 0;
+                int red = 0;
+                for (int y = 0; y < area.height(); ++y) {
+                    for (int x = 0; x < area.width(); ++x) {
+                        const QRgb colour = area.pixel(x, y) & RGB_MASK;
+                        blue += colour == Farben::KLATSCHSILBENBLAU;
+                        red += colour == Farben::KLATSCHSILBENROT;
+                    }
+                }
+                const std::string where =
+                    word.syllables[syllable].toStdString() + " in " + word.text().toStdString();
+                EXPECT_GT(std::max(blue, red), 20) << where << " is not printed";
+                EXPECT_EQ(blue > red, syllable % 2 == 0)
+                    << where << ": " << blue << " blue, " << red << " red";
+            }
         }
+    }
+    EXPECT_EQ(cover, covers.end());
+
+    if (isShown("btn_seiteWeiterDrucktaster"))
+        use("btn_seiteWeiterDrucktaster");
+    use("btn_volltextDrucktaster");
+}
+
+/// Each test takes every `chapterShares`th double page.
+constexpr int chapterShares = 4;
+
+class ChaptersOnALargeScreen : public LargeScreen, public testing::WithParamInterface<int> {};
+
+TEST_P(ChaptersOnALargeScreen, EveryPageIsCoveredWholeAndPrintedInFull)
+{
+    startAtStartPage(offering(Ausgabe::standard));
+    for (const Doppelseite& seite : doppelseiten(Ausgabe::standard)) {
+        if (seite.nummer % chapterShares != GetParam())
+            continue;
+        const std::string& icon = seite.uebungen.front().icon;
+        const int number = std::stoi(icon.substr(std::string_view("icUeFibelseiten").size()));
+        openPage(seite.nummer);
+        launch(icon);
+        for (char letter = 'A'; const ChapterPage& page : readChapter(chapterUrl(number)).pages) {
+            const std::string name = std::string("Seite_") + letter++;
+            ASSERT_NO_FATAL_FAILURE(
+                look(name, page, QString::asprintf("volltext_%02d_%s", number, name.c_str())));
+        }
+        closeCanvas();
+        closeDialogs();
+        ASSERT_TRUE(onPageMenu());
+        closeCanvas();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ChaptersOnALargeScreen, testing::Range(0, chapterShares));
+
+using TheEditionOf2015OnALargeScreen = LargeScreen;
+
+TEST_F(TheEditionOf2015OnALargeScreen, PlacesEveryKindOfPageUnderItsCovers)
+{
+    startAtStartPage(offering(Ausgabe::standard2015));
+    openPage(23);
+    launch("icUeFibelseiten25");
+    for (char letter = 'A'; const ChapterPage& page : readChapter(chapterUrl(25)).pages) {
+        const std::string name = std::string("Seite_") + letter++;
+        ASSERT_NO_FATAL_FAILURE(look(name, page, QString::asprintf("volltext_2015_25_%s", name.c_str())));
     }
 }
 
