@@ -113,6 +113,9 @@ void VirtualKeyBoard::slide(double toY, double toAlpha, State after)
         keyboard_->setVisible(isActive());
         placeView();
         caret_->follow(targetField());
+        // The screen of an input that left while the keyboard came is no longer there to close it.
+        if (state_ == State::Shown && !(targetField() && targetField()->isOnStage()))
+            hide();
     });
 }
 

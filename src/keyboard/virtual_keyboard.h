@@ -30,7 +30,8 @@ public:
     /// Without a type, the layout that was in use comes back.
     void setTarget(TextInput& field, std::optional<KeyBoardType> keyboardType = {});
     void bind(TextInput& field) override { setTarget(field); }
-    /// Does nothing unless the keyboard is up and at rest.
+    /// Does nothing unless the keyboard is up and at rest. A keyboard whose input has left the stage by
+    /// the end of its slide in leaves at once.
     void hide() override;
 
     /// From the start of the slide in to the end of the slide out.

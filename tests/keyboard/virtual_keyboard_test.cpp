@@ -203,6 +203,24 @@ TEST_F(KeyboardTest, IgnoresBindingsAndHidingWhileItSlides)
     EXPECT_EQ(page->y(), -235);
 }
 
+TEST_F(KeyboardTest, LeavesWhenItsInputLeftTheStageWhileItCame)
+{
+    test::EventLog log;
+    log.listen(keyboard, {VirtualKeyBoard::closeEvent});
+    TextField& field = addField(300);
+    click(field);
+    wait(200ms);
+    // As a screen that closes under a keyboard still sliding in, which ignores it.
+    keyboard.hide();
+    page->removeChild(field);
+    wait(400ms);
+    EXPECT_THAT(log.take(), ElementsAre("close"));
+    wait(2s);
+    EXPECT_FALSE(keyboard.isActive());
+    EXPECT_EQ(page->y(), 0);
+    EXPECT_FALSE(theClock().timeUntilNextJob());
+}
+
 TEST_F(KeyboardTest, OnlyAClickBesideTheAreaOfInterestClosesItAndTheLayoutLasts)
 {
     TextField& field = addField(300);
