@@ -101,17 +101,37 @@ void Tavin2ModulUiKorvel::konfigurationAnwenden()
     einstellungen_.setOptionen(Optionen::vorgaben(konfiguration_.programtype, konfiguration_.edition));
 }
 
+/// A long name gets smaller, and one that is still too long ends in "…", instead of being cut off
+/// in the middle of a letter.
 void Tavin2ModulUiKorvel::setBenutzername(const QString& name)
 {
+    constexpr double groesse = 14;
+    constexpr double kleinsteGroesse = 10;
     Container& menueleiste = menueleisteVon(*this);
     auto schild = menueleiste.child<Container>("benutzername");
     if (!schild) {
         schild = menueleiste.add<Container>("benutzername");
         schild->setPosition(30, 570);
-        schild->add<TextField>("tf", QSizeF(123, 22),
-                               TextFormat{.size = 14, .color = gestaltung::tinte, .align = Align::Center});
+        schild->add<TextField>(
+            "tf", QSizeF(123, 22),
+            TextFormat{.size = groesse, .color = gestaltung::tinte, .align = Align::Center});
     }
-    schild->child<TextField>("tf")->setText(name.isEmpty() ? u" "_s : name);
+    auto& feld = *schild->child<TextField>("tf");
+    TextFormat format = feld.defaultFormat();
+    format.size = groesse;
+    const auto zeigen = [&](const QString& text) {
+        feld.setDefaultFormat(format);
+        feld.setText(text.isEmpty() ? u" "_s : text);
+    };
+    zeigen(name);
+    while (!feld.textFits() && format.size > kleinsteGroesse) {
+        format.size -= 0.5;
+        zeigen(name);
+    }
+    for (QString gekuerzt = name; !feld.textFits() && gekuerzt.size() > 1;) {
+        gekuerzt.chop(1);
+        zeigen(gekuerzt.trimmed() + u"…"_s);
+    }
 }
 
 void Tavin2ModulUiKorvel::loadParameter()

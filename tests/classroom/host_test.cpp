@@ -108,6 +108,33 @@ TEST_F(HostTest, KeysTypedIntoANameReachNothingBehindTheToolsNorTheToolsOnceThey
     EXPECT_EQ(nameInMenuBar(), u"Mia"_s);
 }
 
+TEST_F(HostTest, ALongNameInTheMenuBarGetsSmallerAndThenEndsInAnEllipsis)
+{
+    startAtStartPage({.programtype = 2});
+    const auto rename = [&](const QString& name) {
+        openUsers();
+        teacher.click(u"editplayers"_s);
+        teacher.typeName(0, name);
+        teacher.click(u"closeButton"_s);
+        teacher.click(u"closeButton"_s);
+        wait(1s);
+        return find<TextField>("benutzername/tf").defaultFormat().size;
+    };
+    const auto& field = find<TextField>("benutzername/tf");
+    EXPECT_EQ(rename(u"Mia"_s), 14);
+
+    const QString longer = u"Jörg „Jo“ O'Brien-Ek"_s;
+    EXPECT_LT(rename(longer), 14);
+    EXPECT_EQ(nameInMenuBar(), longer);
+    EXPECT_TRUE(field.textFits());
+
+    const QString tooLong = u"Maximiliane Schneider-Wohlgemuth von Hohenstein"_s;
+    EXPECT_EQ(rename(tooLong), 10);
+    EXPECT_TRUE(field.textFits());
+    EXPECT_TRUE(nameInMenuBar().endsWith(u"…"_s));
+    EXPECT_TRUE(tooLong.startsWith(nameInMenuBar().chopped(1))) << nameInMenuBar().toStdString();
+}
+
 TEST_F(HostTest, OnATabletANameIsTypedOnTheScreen)
 {
     startAtStartPage({.tablet = true, .programtype = 2});

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace tavin::test {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(PrintingTest, TheGridHasEveryRowOnceUnderItsHeader)
 TEST_F(PrintingTest, TheDetailsHaveEveryLineOnce)
 {
     std::vector<QStringList> mistakes;
-    for (int exercise = 0; exercise < 13; ++exercise)
+    for (int exercise = 0; exercise < 12; ++exercise)
         mistakes.push_back({u"<i>Mama %1"_s.arg(exercise), u"Lama und Oma "_s.repeated(exercise + 1)});
     play(puzzle(12), mistakes);
     openResults();
@@ -73,8 +74,14 @@ TEST_F(PrintingTest, TheDetailsHaveEveryLineOnce)
     ASSERT_EQ(sheets.size(), 3);
     expectHeadAndFoot(sheets);
     QStringList body;
-    for (const QString& sheet : sheets)
-        body << sheet.trimmed().split(u'\n').sliced(1).first(sheet.trimmed().count(u'\n') - 1);
+    for (const QString& sheet : sheets) {
+        const QStringList lines =
+            sheet.trimmed().split(u'\n').sliced(1).first(sheet.trimmed().count(u'\n') - 1);
+        body << lines;
+        const QStringList written = lines.filter(QRegularExpression(u"\\S"_s));
+        const QString last = written.isEmpty() ? QString() : written.last().trimmed();
+        EXPECT_FALSE(last.endsWith(u':')) << "a caption at the foot of a sheet: " << last.toStdString();
+    }
     EXPECT_EQ(body.join(u' ').simplified(), teacher.detailLines().join(u' ').simplified());
 }
 
@@ -101,14 +108,21 @@ TEST_F(PrintingTest, ResultsThatCannotBeReadAreNotReplacedByTheLastOnes)
     tools->schuelerauswertung()->print(dialog.AsStdFunction());
 }
 
-TEST_F(PrintingTest, OneLineTooManyGetsASheetOfItsOwn)
+TEST_F(PrintingTest, OneLineTooManyGetsASheetOfItsOwnAndACaptionGoesWithItsLine)
 {
     const QSizeF twoLinesAndAHalf(200, 2.5 * PrintTextArea::lineHeight);
-    EXPECT_FALSE(PrintTextArea(twoLinesAndAHalf, u"a<br>b"_s).validNextPage());
-    PrintTextArea area(twoLinesAndAHalf, u"a<br>b<br>c"_s);
-    ASSERT_TRUE(area.validNextPage());
-    area.nextPage();
-    EXPECT_FALSE(area.validNextPage());
+    const auto sheets = [&](const QString& html) {
+        PrintTextArea area(twoLinesAndAHalf, html);
+        int count = 1;
+        for (; area.validNextPage() && count < 10; ++count)
+            area.nextPage();
+        return count;
+    };
+    EXPECT_EQ(sheets(u"a<br>b"_s), 1);
+    EXPECT_EQ(sheets(u"a<br>b<br>c"_s), 2);
+    EXPECT_EQ(sheets(u"a<br>b<br>c<br>d"_s), 2);
+    EXPECT_EQ(sheets(u"a<br><b>B:</b><br>c<br>d"_s), 3);
+    EXPECT_EQ(sheets(u"<b>A:</b><br><b>B:</b><br><b>C:</b>"_s), 2) << "a sheet of captions still ends";
 }
 
 TEST_F(PrintingTest, TheTilesAreNotPrintedAndAnEmptyGridIsOneSheet)

@@ -5,25 +5,26 @@
 
 namespace tavin {
 
-/// A details text that is shown a page of whole lines at a time.
+/// A details text that is shown a page of whole lines at a time. A caption never ends a page that
+/// has more than it: it goes over with the line that it names.
 class PrintTextArea {
 public:
     static constexpr double lineHeight = 15.723964071273803;
 
     PrintTextArea(QSizeF size, const QString& html);
 
-    bool validNextPage() const { return currentLine_ + linesPerPage_ < lines_.size(); }
-    void nextPage() { currentLine_ += linesPerPage_; }
-    void reset() { currentLine_ = 0; }
+    bool validNextPage() const { return currentPage_ + 1 < pageStarts_.size(); }
+    void nextPage() { ++currentPage_; }
+    void reset() { currentPage_ = 0; }
 
     void paint(QPainter& painter) const;
 
 private:
     QTextDocument document_;
     std::vector<QTextLine> lines_;
-    /// At least one, so that paging ends on any paper.
-    std::size_t linesPerPage_;
-    std::size_t currentLine_ = 0;
+    /// The first line of each page; at least one line a page, so that paging ends on any paper.
+    std::vector<std::size_t> pageStarts_{0};
+    std::size_t currentPage_ = 0;
 };
 
 } // namespace tavin
