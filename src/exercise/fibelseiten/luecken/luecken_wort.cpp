@@ -196,8 +196,12 @@ void LueckenWort::plaziereAuswertungssymbol()
 
 void LueckenWort::highlighting(Rand rand)
 {
+    // Inside the gap's edge, which is as near as the next letter may come.
+    const QRectF innen =
+        QRectF(QPointF(), luecke_.size())
+            .adjusted(strichbreite / 2, strichbreite / 2, -strichbreite / 2, -strichbreite / 2);
     rand_->graphics().clear();
-    rand_->graphics().drawRoundedRect({QPointF(), luecke_.size()}, eckradius, Qt::NoBrush,
+    rand_->graphics().drawRoundedRect(innen, eckradius, Qt::NoBrush,
                                       QPen(rgb(static_cast<std::uint32_t>(rand)), strichbreite));
 }
 
