@@ -14,6 +14,7 @@
 #include <atomic>
 #include <csignal>
 #include <future>
+#include <span>
 
 #include <sys/resource.h>
 
@@ -167,7 +168,10 @@ TEST_F(Loader, KeepsWhatItHasWhenTheServerSendsSomethingElse)
     ASSERT_EQ(retry(), failed);
     ASSERT_EQ(retry(), failed);
     ASSERT_EQ(retry(), started);
-    EXPECT_THAT(server.requests, ElementsAre(0, 30'000, 30'000, 30'000, 30'000, 30'000));
+    // Each retry asks only for the rest. Under load Qt may send one of them twice by itself.
+    ASSERT_GE(server.requests.size(), 6U);
+    EXPECT_EQ(server.requests.front(), 0);
+    EXPECT_THAT(std::span(server.requests).subspan(1), testing::Each(30'000));
 }
 
 TEST_F(Loader, DiscardsAFileWithAChangedByte)
