@@ -149,8 +149,10 @@ void FlvWriter::writeSoundOf(int picture)
     constexpr int bytesPerSample = sizeof(qint16);
     check(av_new_packet(packet_.get(), count * bytesPerSample));
     for (int i = 0; i < count; ++i) {
-        const float sample = std::clamp(sound_.data[static_cast<std::size_t>(begin + i)], -1.0F, 1.0F);
-        qToLittleEndian(static_cast<qint16>(sample * 32767), packet_->data + i * bytesPerSample);
+        const float sample = std::clamp(
+            sound_.data[static_cast<std::size_t>(begin) + static_cast<std::size_t>(i)], -1.0F, 1.0F);
+        qToLittleEndian(static_cast<qint16>(sample * 32767),
+                        packet_->data + static_cast<std::ptrdiff_t>(i) * bytesPerSample);
     }
     packet_->stream_index = soundStream_->index;
     packet_->pts = packet_->dts = av_rescale_q(begin, {1, sound_.rate}, soundStream_->time_base);

@@ -11,11 +11,8 @@
 namespace tavin::voices {
 namespace {
 
-/// The usual ways to write a phoneme, be it long or short.
-QStringList spellingsOf(const QString& phoneme)
-{
-    static const QHash<QString, QStringList> table = [] {
-        constexpr QStringView rows[] = {u"a a",
+/// A phoneme, then the usual ways to write it, be it long or short.
+constexpr QStringView spellingRows[] = {u"a a",
                                         u"A a aa ah",
                                         u"e e ee eh é",
                                         u"E e ä äh",
@@ -60,8 +57,13 @@ QStringList spellingsOf(const QString& phoneme)
                                         u"pF pf",
                                         u"tS tsch ch",
                                         u"dZ dsch j g"};
+
+/// The usual ways to write a phoneme, be it long or short.
+QStringList spellingsOf(const QString& phoneme)
+{
+    static const QHash<QString, QStringList> table = [] {
         QHash<QString, QStringList> result;
-        for (const QStringView row : rows) {
+        for (const QStringView row : spellingRows) {
             const QStringList cells = row.toString().split(u' ');
             result.insert(cells.front(), cells.sliced(1));
         }

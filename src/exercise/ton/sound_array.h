@@ -31,9 +31,9 @@ public:
     /// Playing without one is a ContractError.
     static void setTon(TonProxy& ton);
 
-    /// Loading starts at once. `gruppe` is the sound group whose volume applies.
-    explicit SoundArray(const QStringList& urls, std::string_view gruppe = tongruppe::sprache);
-    explicit SoundArray(const QString& url, std::string_view gruppe = tongruppe::sprache);
+    /// Loading starts at once. `group` is the sound group whose volume applies.
+    explicit SoundArray(const QStringList& urls, std::string_view group = tongruppe::sprache);
+    explicit SoundArray(const QString& url, std::string_view group = tongruppe::sprache);
 
     /// Appends to the list, at any time.
     virtual void load(const QString& url);

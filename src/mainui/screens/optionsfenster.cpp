@@ -68,8 +68,9 @@ Optionsfenster::Optionsfenster(Ausgabe aus, Ausgabe an)
 void Optionsfenster::addZeile(bool Optionen::*option, const std::string& name, const QString& frage,
                               std::initializer_list<Wahl> wahlen)
 {
-    const auto zeile = static_cast<double>(kreuze_.size() / wahlen.size());
-    QPointF platz(blatt.left() + rand, ersteZeileY + zeile * zeilenhoehe);
+    // Each row adds one cross for each of its choices.
+    const std::size_t zeile = kreuze_.size() / wahlen.size();
+    QPointF platz(blatt.left() + rand, ersteZeileY + static_cast<double>(zeile) * zeilenhoehe);
     addText(*this, name + "Frage", frage, {.size = 17, .color = tinte, .bold = true},
             {platz, QSizeF(blatt.width() - 2 * rand, 26)});
     platz.ry() += 28;

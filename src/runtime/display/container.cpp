@@ -136,8 +136,9 @@ void Container::paint(QPainter& painter)
 
 DisplayObject* Container::hitTest(QPointF point)
 {
-    for (auto object = children_.rbegin(); object != children_.rend(); ++object) {
-        if (DisplayObject* hit = (*object)->pointerTargetAt(point))
+    // The topmost first.
+    for (std::size_t index = children_.size(); index-- > 0;) {
+        if (DisplayObject* hit = children_[index]->pointerTargetAt(point))
             return pointerChildren_ ? hit : this;
     }
     return graphics_.contains(point) ? this : nullptr;

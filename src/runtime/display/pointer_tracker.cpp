@@ -142,9 +142,9 @@ void PointerTracker::updateHover()
         if (object && !contains(now, object))
             object->dispatch(PointerEvent(event::pointerLeave, position_, Bubbles::No));
     }
-    for (auto object = now.rbegin(); object != now.rend(); ++object) {
-        if (*object && !contains(before, *object))
-            (*object)->dispatch(PointerEvent(event::pointerEnter, position_, Bubbles::No));
+    for (std::size_t index = now.size(); index-- > 0;) {
+        if (const auto& object = now[index]; object && !contains(before, object))
+            object->dispatch(PointerEvent(event::pointerEnter, position_, Bubbles::No));
     }
     updateCursor();
 }

@@ -46,7 +46,7 @@ GridColumn buildColumn(const ColumnEntry& entry, bool crowded, std::span<const C
         column.label = [](const GridRow& row) {
             return u"%1 · %2 · %3"_s.arg(row.richtig1).arg(row.richtig2).arg(row.falsch);
         };
-        column.less = [](const GridRow& a, const GridRow& b) { return sortOnResult(a, b) < 0; };
+        column.less = [](const GridRow& a, const GridRow& b) { return std::is_lt(sortOnResult(a, b)); };
     }
     return column;
 }
@@ -76,6 +76,7 @@ std::vector<GridColumn> buildColumns(std::vector<ColumnEntry> entries, std::span
 {
     std::ranges::stable_sort(entries, {}, &ColumnEntry::colindex);
     std::vector<GridColumn> columns;
+    columns.reserve(entries.size());
     for (const ColumnEntry& entry : entries)
         columns.push_back(buildColumn(entry, entries.size() > 3, allChapters));
     return columns;
