@@ -1,4 +1,5 @@
 #include "runtime/core/files.h"
+#include "session/teacher_tools.h"
 #include "support/database.h"
 #include "support/printers.h"
 #include "support/real_program.h"
@@ -66,12 +67,21 @@ protected:
         EXPECT_FALSE(program.understudy().hasDialog()) << "welcomed again";
 
         const TeacherHands teacher(program.understudy());
+        EXPECT_FALSE(mapsTheTeacherTools(program.process())) << "loaded before the teacher asked for them";
         program.useSidebar("drucktasterSchuelerauswertung", u"getTotalResults"_s);
+        EXPECT_TRUE(mapsTheTeacherTools(program.process()));
         program.click(teacher.centreOfItem(u"gameList"_s, 0));
         EXPECT_THAT(teacher.gridColumn(1), ElementsAre(u"Kapitel"_s, u"Doppelseite 1"_s));
         program.awaitSamePicture();
         expectNoFaults(program.process());
         program.quit();
+    }
+
+    static bool mapsTheTeacherTools(const Process& process)
+    {
+        const QString file =
+            QString::fromUtf8(TeacherToolsModule::fileName.data(), TeacherToolsModule::fileName.size());
+        return process.procFile(u"maps"_s).contains(u"/%1.so"_s.arg(file));
     }
 
     static void expectNoFaults(const Process& process)
