@@ -133,7 +133,13 @@ TEST_F(MediaTest, DamagedSoundsAreReported)
     }
 }
 
-TEST_F(MediaTest, AVideoPlaysWithItsSoundToTheEnd)
+bool ffmpegIsLoaded()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libavcodec.so");
+}
+
+TEST_F(MediaTest, AVideoPlaysWithItsSoundToTheEndAndLetsFFmpegGo)
 {
     const auto video = stage().add<VideoPlayer>("video", stageArea.size());
     events.listen(*video, {event::playing, event::complete, event::failed});
@@ -145,8 +151,10 @@ TEST_F(MediaTest, AVideoPlaysWithItsSoundToTheEnd)
     EXPECT_FALSE(picture() == early);
     EXPECT_THAT(events.take(), ElementsAre("playing"));
     EXPECT_THAT(playedNames(), ElementsAre(u"silben"_s));
+    EXPECT_TRUE(ffmpegIsLoaded());
     wait(3s);
     EXPECT_THAT(events.take(), ElementsAre("complete"));
+    EXPECT_FALSE(ffmpegIsLoaded());
 }
 
 TEST_F(MediaTest, DamagedVideosAreReportedAtOnce)

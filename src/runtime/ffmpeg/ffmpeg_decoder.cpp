@@ -113,9 +113,9 @@ private:
     Duration end_{0};
 };
 
-std::shared_ptr<const Samples> decodeSound(Track& track)
+Samples decodeSound(Track& track)
 {
-    auto samples = std::make_shared<Samples>();
+    Samples samples;
     const Resampler resampler(swr_alloc());
     while (const Frame frame = track.nextFrame()) {
         const Frame converted(av_frame_alloc());
@@ -127,9 +127,9 @@ std::shared_ptr<const Samples> decodeSound(Track& track)
                 "its sound is damaged");
         const auto* values = reinterpret_cast<const std::int16_t*>(converted->data[0]);
         const std::ptrdiff_t count = std::ptrdiff_t{converted->nb_samples} * Samples::channels;
-        samples->values.insert(samples->values.end(), values, values + count);
+        samples.values.insert(samples.values.end(), values, values + count);
     }
-    return samples->values.empty() ? nullptr : samples;
+    return samples;
 }
 
 QImage toImage(const AVFrame& frame, Converter& converter)
@@ -145,23 +145,23 @@ QImage toImage(const AVFrame& frame, Converter& converter)
         .copy();
 }
 
-class FFmpegDecoder final : public VideoDecoder {
+class FFmpegSource final : public VideoSource {
 public:
-    explicit FFmpegDecoder(const QString& path);
+    explicit FFmpegSource(const QString& path);
 
     Duration length() const override { return length_; }
-    std::shared_ptr<const Samples> sound() const override { return sound_; }
+    Samples takeSound() override { return std::move(sound_); }
     QImage pictureAt(Duration time) override;
 
 private:
     std::optional<Track> pictures_;
-    std::shared_ptr<const Samples> sound_;
+    Samples sound_;
     Duration length_{0};
     Frame upcoming_;
     Converter converter_;
 };
 
-FFmpegDecoder::FFmpegDecoder(const QString& path)
+FFmpegSource::FFmpegSource(const QString& path)
 {
     const Format format = openFile(path);
     Track& pictures = pictures_.emplace(*format, AVMEDIA_TYPE_VIDEO);
@@ -184,7 +184,7 @@ FFmpegDecoder::FFmpegDecoder(const QString& path)
     upcoming_ = pictures.nextFrame();
 }
 
-QImage FFmpegDecoder::pictureAt(Duration time)
+QImage FFmpegSource::pictureAt(Duration time)
 {
     Frame due;
     while (upcoming_ &&
@@ -196,7 +196,7 @@ QImage FFmpegDecoder::pictureAt(Duration time)
 } // namespace
 } // namespace tavin
 
-void tavin_open_video(const QString& path, std::unique_ptr<tavin::VideoDecoder>& decoder)
+void tavin_open_video(const QString& path, std::unique_ptr<tavin::VideoSource>& source)
 {
-    decoder = std::make_unique<tavin::FFmpegDecoder>(path);
+    source = std::make_unique<tavin::FFmpegSource>(path);
 }

@@ -1,16 +1,22 @@
 #include "runtime/media/video_decoder.h"
 
-#include "runtime/modules/library.h"
 #include "text/literals.h"
 
 namespace tavin {
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const QString& path)
 {
-    void* entryPoint = loadSymbol(libraryFolder() + u"/libtavin_ffmpeg.so"_s, "tavin_open_video");
-    std::unique_ptr<VideoDecoder> decoder;
-    reinterpret_cast<decltype(&tavin_open_video)>(entryPoint)(path, decoder);
-    return decoder;
+    Library library(libraryFolder() + u"/libtavin_ffmpeg.so"_s);
+    std::unique_ptr<VideoSource> source;
+    reinterpret_cast<decltype(&tavin_open_video)>(library.symbol("tavin_open_video"))(path, source);
+    return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(library), std::move(source)));
+}
+
+VideoDecoder::VideoDecoder(Library library, std::unique_ptr<VideoSource> source)
+    : library_(std::move(library)), source_(std::move(source))
+{
+    if (Samples samples = source_->takeSound(); !samples.values.empty())
+        sound_ = std::make_shared<const Samples>(std::move(samples));
 }
 
 } // namespace tavin

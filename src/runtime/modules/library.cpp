@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -35,17 +36,36 @@ QString libraryFolder()
     return QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath();
 }
 
-void* loadSymbol(const QString& path, const char* symbol)
+Library::Library(const QString& path)
 {
     if (!isWholeLibrary(path))
         throw std::runtime_error("the file is damaged or no module");
-    // Never closed: objects, listeners and registered classes point into its code.
-    void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
+    handle_ = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_)
         throw std::runtime_error(dlerror());
-    void* address = dlsym(library, symbol);
+}
+
+Library::~Library()
+{
+    if (handle_)
+        dlclose(handle_);
+}
+
+void* Library::symbol(const char* name) const
+{
+    void* address = dlsym(handle_, name);
     if (!address)
         throw std::runtime_error("the file is no module");
+    return address;
+}
+
+void* loadSymbol(const QString& path, const char* symbol)
+{
+    // Never closed: objects, listeners and registered classes point into its code.
+    static auto& kept = *new std::vector<Library>;
+    Library library(path);
+    void* address = library.symbol(symbol);
+    kept.push_back(std::move(library));
     return address;
 }
 
