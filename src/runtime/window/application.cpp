@@ -12,10 +12,16 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace tavin {
 
 int runApplication(int argc, char** argv, const std::function<void()>& start)
 {
+    // Pictures and sounds come and go by the hundred kilobytes. Left to itself, glibc raises the size
+    // from which a block is mapped on its own each time such a block is freed, and then keeps them all in
+    // the heap, where what they leave free is rarely given back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"tavin"_s);
     QApplication::setApplicationDisplayName(u"Tavin"_s);
