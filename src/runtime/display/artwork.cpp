@@ -8,17 +8,29 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <mutex>
+
 namespace tavin {
 
 /// One file, shared by all artworks that show it for as long as any of them lives.
+/// Only draw() may be called off the event thread.
 struct Artwork::Source {
     static std::shared_ptr<Source> of(const QString& name);
     bool load(const QString& url);
-    std::shared_ptr<Raster> rasterFor(const QPainter& target);
+    /// What the pool has finished is known from now on, and kept no longer than the likes show it.
+    void collect();
+    /// A raster of this scale that one of the likes has, or a null pointer.
+    std::shared_ptr<Raster> knownRaster(const QTransform& toPixels);
+    std::shared_ptr<Raster> rasterFor(const QTransform& toPixels);
+    /// Has a raster drawn in the pool, or joins one that is being drawn.
+    ComingRaster comingRaster(const QTransform& toPixels);
+    std::shared_ptr<Raster> draw(const QTransform& toPixels);
 
     QSvgRenderer renderer;
+    std::mutex drawing; ///< The renderer draws one picture at a time.
     QRectF bounds;
     std::vector<std::weak_ptr<Raster>> rasters;
+    std::vector<std::pair<QTransform, ComingRaster>> coming;
 };
 
 std::shared_ptr<Artwork::Source> Artwork::Source::of(const QString& name)
@@ -44,20 +56,61 @@ bool Artwork::Source::load(const QString& url)
     return !bounds.isEmpty();
 }
 
-std::shared_ptr<Raster> Artwork::Source::rasterFor(const QPainter& target)
+void Artwork::Source::collect()
 {
+    std::erase_if(coming, [this](const auto& entry) {
+        const ComingRaster& raster = entry.second;
+        if (raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        rasters.push_back(raster.get());
+        return true;
+    });
     std::erase_if(rasters, [](const auto& raster) { return raster.expired(); });
+}
+
+std::shared_ptr<Raster> Artwork::Source::knownRaster(const QTransform& toPixels)
+{
+    collect();
     for (const auto& known : rasters) {
-        if (auto raster = known.lock(); raster->suits(target))
+        if (auto raster = known.lock(); raster->suits(toPixels))
             return raster;
     }
-    auto raster = std::make_shared<Raster>(target, bounds,
-                                           [this](QPainter& painter) { renderer.render(&painter, bounds); });
+    return nullptr;
+}
+
+std::shared_ptr<Raster> Artwork::Source::rasterFor(const QTransform& toPixels)
+{
+    if (auto raster = knownRaster(toPixels))
+        return raster;
+    auto raster = draw(toPixels);
     rasters.push_back(raster);
     return raster;
 }
 
+ComingRaster Artwork::Source::comingRaster(const QTransform& toPixels)
+{
+    for (const auto& [scale, raster] : coming) {
+        if (Raster::sameScale(scale, toPixels))
+            return raster;
+    }
+    ComingRaster raster = drawInPool([this, toPixels] { return draw(toPixels); });
+    coming.emplace_back(toPixels, raster);
+    return raster;
+}
+
+std::shared_ptr<Raster> Artwork::Source::draw(const QTransform& toPixels)
+{
+    const std::lock_guard lock(drawing);
+    return std::make_shared<Raster>(toPixels, bounds,
+                                    [this](QPainter& painter) { renderer.render(&painter, bounds); });
+}
+
 Artwork::Artwork(const QString& name) : source_(Source::of(name)) {}
+
+Artwork::~Artwork()
+{
+    awaitComing();
+}
 
 QString Artwork::urlOf(const QString& name)
 {
@@ -84,20 +137,43 @@ void Artwork::fitInto(const QRectF& box)
     setPosition(box.center() - own.center() * scale);
 }
 
+void Artwork::prepareFor(const QTransform& toPixels, const QRectF& exposed)
+{
+    if (!isValid() || !isOnStage() || coming_.valid() || (raster_ && raster_->suits(toPixels)) ||
+        !exposed.intersects(toPixels.mapRect(localBounds())))
+        return;
+    if (auto known = source_->knownRaster(toPixels))
+        raster_ = std::move(known);
+    else
+        coming_ = source_->comingRaster(toPixels);
+}
+
 void Artwork::paint(QPainter& painter)
 {
     if (!isValid())
         return;
-    const auto raster = source_->rasterFor(painter);
+    if (coming_.valid()) {
+        raster_ = std::exchange(coming_, {}).get();
+        source_->collect();
+    }
+    const QTransform toPixels = Raster::toPixels(painter);
+    const auto raster = raster_ && raster_->suits(toPixels) ? raster_ : source_->rasterFor(toPixels);
     raster->paint(painter);
-    if (isOnStage())
-        raster_ = raster;
+    raster_ = isOnStage() ? raster : nullptr;
 }
 
 void Artwork::stageChanged(bool onStage)
 {
     DisplayObject::stageChanged(onStage);
+    awaitComing();
     raster_.reset();
+    source_->collect();
+}
+
+void Artwork::awaitComing()
+{
+    if (coming_.valid())
+        std::exchange(coming_, {}).wait();
 }
 
 } // namespace tavin

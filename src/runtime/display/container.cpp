@@ -134,6 +134,12 @@ void Container::paint(QPainter& painter)
     }
 }
 
+void Container::prepareFor(const QTransform& toPixels, const QRectF& exposed)
+{
+    for (const auto& object : children_)
+        object->prepare(toPixels, exposed);
+}
+
 DisplayObject* Container::hitTest(QPointF point)
 {
     // The topmost first.

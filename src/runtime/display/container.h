@@ -52,6 +52,7 @@ public:
 
 protected:
     void paint(QPainter& painter) override;
+    void prepareFor(const QTransform& toPixels, const QRectF& exposed) override;
     DisplayObject* hitTest(QPointF point) override;
     QPainterPath maskArea() const override;
     QRectF paintBounds() const override;

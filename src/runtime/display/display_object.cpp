@@ -223,6 +223,12 @@ void DisplayObject::render(QPainter& painter)
     painter.restore();
 }
 
+void DisplayObject::prepare(const QTransform& toPixels, const QRectF& exposed)
+{
+    if (visible_ && alpha_ != 0)
+        prepareFor(transform() * toPixels, exposed);
+}
+
 void DisplayObject::paintThroughLayer(QPainter& painter)
 {
     if (!layer_ || !layer_->suits(painter)) {

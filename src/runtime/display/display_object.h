@@ -114,6 +114,10 @@ public:
 
     /// Paints the object with a painter that stands in the parent's coordinates.
     void render(QPainter& painter);
+    /// Before render(): lets the object start what it can make beside the painting, such as its pictures
+    /// at the screen's resolution. `toPixels` maps the parent's coordinates onto the screen's pixels, of
+    /// which `exposed` is painted next.
+    void prepare(const QTransform& toPixels, const QRectF& exposed);
 
     /// Call before and after a change of the bounds, and after any other change of the look.
     void invalidate();
@@ -135,6 +139,8 @@ protected:
     virtual void handleKey(const KeyEvent& /*key*/) {}
     /// The object came onto the stage or left it: the time to drop what was made for the screen.
     virtual void stageChanged(bool onStage);
+    /// What prepare() does for a visible object, with `toPixels` for its own coordinates.
+    virtual void prepareFor(const QTransform& /*toPixels*/, const QRectF& /*exposed*/) {}
 
     /// Like invalidate(), for a part of the object in its own coordinates.
     void invalidate(QRectF area);

@@ -24,25 +24,40 @@ QImage glyphOf(const QString& emoji)
     return image;
 }
 
+std::shared_ptr<Raster> rasterOf(const QString& emoji, double size, const QTransform& toPixels)
+{
+    return std::make_shared<Raster>(toPixels, QRectF(0, 0, size, size), [&](QPainter& inner) {
+        // The painter's own smoothing drops pixels when it shrinks by much; QImage's does not.
+        const int side = qRound(inner.worldTransform().map(QLineF(0, 0, size, 0)).length());
+        const QImage glyph = glyphOf(emoji).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        inner.drawImage(QRectF(0, 0, size, size), glyph);
+    });
+}
+
 } // namespace
+
+void Emoji::prepareFor(const QTransform& toPixels, const QRectF& exposed)
+{
+    if (isOnStage() && !coming_.valid() && !(raster_ && raster_->suits(toPixels)) &&
+        exposed.intersects(toPixels.mapRect(localBounds())))
+        coming_ =
+            drawInPool([emoji = emoji_, size = size_, toPixels] { return rasterOf(emoji, size, toPixels); });
+}
 
 void Emoji::paint(QPainter& painter)
 {
-    if (!raster_ || !raster_->suits(painter)) {
-        raster_ = std::make_shared<Raster>(painter, localBounds(), [this](QPainter& inner) {
-            // The painter's own smoothing drops pixels when it shrinks by much; QImage's does not.
-            const int side = qRound(inner.worldTransform().map(QLineF(0, 0, size_, 0)).length());
-            const QImage glyph =
-                glyphOf(emoji_).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            inner.drawImage(localBounds(), glyph);
-        });
-    }
+    if (coming_.valid())
+        raster_ = std::exchange(coming_, {}).get();
+    const QTransform toPixels = Raster::toPixels(painter);
+    if (!raster_ || !raster_->suits(toPixels))
+        raster_ = rasterOf(emoji_, size_, toPixels);
     raster_->paint(painter);
 }
 
 void Emoji::stageChanged(bool onStage)
 {
     DisplayObject::stageChanged(onStage);
+    coming_ = {};
     raster_.reset();
 }
 

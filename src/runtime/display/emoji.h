@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/display_object.h"
+#include "runtime/display/raster.h"
 
 #include <QString>
 
@@ -16,11 +17,13 @@ public:
 protected:
     void paint(QPainter& painter) override;
     void stageChanged(bool onStage) override;
+    void prepareFor(const QTransform& toPixels, const QRectF& exposed) override;
 
 private:
     QString emoji_;
     double size_;
     std::shared_ptr<Raster> raster_;
+    ComingRaster coming_;
 };
 
 } // namespace tavin

@@ -1,24 +1,26 @@
 #include "runtime/display/raster.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <cmath>
 
 namespace tavin {
-namespace {
 
-QTransform toPixels(const QPainter& painter)
+QTransform Raster::toPixels(const QPainter& painter)
 {
     const double ratio = painter.device()->devicePixelRatioF();
     return painter.worldTransform() * QTransform::fromScale(ratio, ratio);
 }
 
-} // namespace
-
 Raster::Raster(const QPainter& target, const QRectF& bounds, const std::function<void(QPainter&)>& draw)
+    : Raster(toPixels(target), bounds, draw)
+{
+}
+
+Raster::Raster(const QTransform& placed, const QRectF& bounds, const std::function<void(QPainter&)>& draw)
 {
     // The origin lies on a whole pixel, so that pictures inside pictures never shift against each other.
-    const QTransform placed = toPixels(target);
     const QTransform linear(placed.m11(), placed.m12(), placed.m21(), placed.m22(), 0, 0);
     const QRect pixels = linear.mapRect(bounds).toAlignedRect();
     toImage_ = linear * QTransform::fromTranslate(-pixels.x(), -pixels.y());
@@ -33,11 +35,10 @@ Raster::Raster(const QPainter& target, const QRectF& bounds, const std::function
     draw(painter);
 }
 
-bool Raster::suits(const QPainter& target) const
+bool Raster::sameScale(const QTransform& one, const QTransform& other)
 {
-    const QTransform placed = toPixels(target);
-    return std::abs(placed.m11() - toImage_.m11()) + std::abs(placed.m12() - toImage_.m12()) +
-               std::abs(placed.m21() - toImage_.m21()) + std::abs(placed.m22() - toImage_.m22()) <
+    return std::abs(one.m11() - other.m11()) + std::abs(one.m12() - other.m12()) +
+               std::abs(one.m21() - other.m21()) + std::abs(one.m22() - other.m22()) <
            1e-6;
 }
 
@@ -54,6 +55,14 @@ void Raster::paint(QPainter& target) const
 double Raster::scale() const
 {
     return std::sqrt(std::abs(toImage_.determinant()));
+}
+
+ComingRaster drawInPool(std::function<std::shared_ptr<Raster>()> draw)
+{
+    auto task = std::make_shared<std::packaged_task<std::shared_ptr<Raster>()>>(std::move(draw));
+    ComingRaster raster = task->get_future().share();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    return raster;
 }
 
 void useSmoothPainting(QPainter& painter)

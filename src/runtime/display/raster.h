@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include <functional>
+#include <future>
 
 namespace tavin {
 
@@ -13,8 +14,18 @@ class Raster {
 public:
     /// Lets `draw` paint the area `bounds`, with a painter in the same coordinates as `target`.
     Raster(const QPainter& target, const QRectF& bounds, const std::function<void(QPainter&)>& draw);
+    /// The same for a painter whose coordinates `toPixels` maps onto the pixels of its device. Any thread
+    /// may make a raster.
+    Raster(const QTransform& toPixels, const QRectF& bounds, const std::function<void(QPainter&)>& draw);
 
-    bool suits(const QPainter& target) const;
+    /// Maps the painter's coordinates onto the pixels of its device.
+    static QTransform toPixels(const QPainter& painter);
+
+    /// Whether one raster serves both: the same scale and rotation, wherever they move to.
+    static bool sameScale(const QTransform& one, const QTransform& other);
+
+    bool suits(const QPainter& target) const { return suits(toPixels(target)); }
+    bool suits(const QTransform& toPixels) const { return sameScale(toPixels, toImage_); }
     void paint(QPainter& target) const;
 
     QImage& image() { return image_; }
@@ -25,6 +36,10 @@ private:
     QTransform toImage_;
     QImage image_;
 };
+
+/// A raster that a thread of Qt's pool is making.
+using ComingRaster = std::shared_future<std::shared_ptr<Raster>>;
+ComingRaster drawInPool(std::function<std::shared_ptr<Raster>()> draw);
 
 /// Sets a painter up as the display tree expects it.
 void useSmoothPainting(QPainter& painter);

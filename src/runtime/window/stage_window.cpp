@@ -184,7 +184,12 @@ void StageWindow::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), rgb(groundColor));
     useSmoothPainting(painter);
     painter.setWorldTransform(stage_.viewTransform());
-    guarded([&] { stage_.render(painter); });
+    guarded([&] {
+        const double ratio = devicePixelRatioF();
+        stage_.prepare(Raster::toPixels(painter),
+                       QTransform::fromScale(ratio, ratio).mapRect(QRectF(event->rect())));
+        stage_.render(painter);
+    });
 }
 
 } // namespace tavin
