@@ -24,13 +24,15 @@ QImage glyphOf(const QString& emoji)
     return image;
 }
 
-std::shared_ptr<Raster> rasterOf(const QString& emoji, double size, const QTransform& toPixels)
+/// Scaling the glyph is the bulk of the work, and may be done on any thread. Drawing it is for the event
+/// thread only, since each thread that draws text keeps its own copy of the font and its glyphs.
+std::shared_ptr<Raster> rasterOf(const QImage& glyph, double size, const QTransform& toPixels)
 {
     return std::make_shared<Raster>(toPixels, QRectF(0, 0, size, size), [&](QPainter& inner) {
         // The painter's own smoothing drops pixels when it shrinks by much; QImage's does not.
         const int side = qRound(inner.worldTransform().map(QLineF(0, 0, size, 0)).length());
-        const QImage glyph = glyphOf(emoji).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        inner.drawImage(QRectF(0, 0, size, size), glyph);
+        inner.drawImage(QRectF(0, 0, size, size),
+                        glyph.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     });
 }
 
@@ -40,8 +42,8 @@ void Emoji::prepareFor(const QTransform& toPixels, const QRectF& exposed)
 {
     if (isOnStage() && !coming_.valid() && !(raster_ && raster_->suits(toPixels)) &&
         exposed.intersects(toPixels.mapRect(localBounds())))
-        coming_ =
-            drawInPool([emoji = emoji_, size = size_, toPixels] { return rasterOf(emoji, size, toPixels); });
+        coming_ = drawInPool(
+            [glyph = glyphOf(emoji_), size = size_, toPixels] { return rasterOf(glyph, size, toPixels); });
 }
 
 void Emoji::paint(QPainter& painter)
@@ -50,7 +52,7 @@ void Emoji::paint(QPainter& painter)
         raster_ = std::exchange(coming_, {}).get();
     const QTransform toPixels = Raster::toPixels(painter);
     if (!raster_ || !raster_->suits(toPixels))
-        raster_ = rasterOf(emoji_, size_, toPixels);
+        raster_ = rasterOf(glyphOf(emoji_), size_, toPixels);
     raster_->paint(painter);
 }
 
