@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScopeGuard>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <malloc.h>
@@ -22,11 +23,15 @@ int runApplication(int argc, char** argv, const std::function<void()>& start)
     // from which a block is mapped on its own each time such a block is freed, and then keeps them all in
     // the heap, where what they leave free is rarely given back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The threads that draw pictures share the event thread's heap rather than each keeping one, and stay,
+    // so that no new thread sets up its stack and its own state again.
+    mallopt(M_ARENA_MAX, 1);
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"tavin"_s);
     QApplication::setApplicationDisplayName(u"Tavin"_s);
     QApplication::setDesktopFileName(u"tavin"_s);
     QApplication::setWindowIcon(QIcon(files::localPath(Artwork::urlOf(u"tavin"_s))));
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
     // One timer wakes the program for the clock's next job, so at rest nothing runs at all.
     QTimer alarm;
