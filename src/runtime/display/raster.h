@@ -14,9 +14,9 @@ class Raster {
 public:
     /// Lets `draw` paint the area `bounds`, with a painter in the same coordinates as `target`.
     Raster(const QPainter& target, const QRectF& bounds, const std::function<void(QPainter&)>& draw);
-    /// The same for a painter whose coordinates `toPixels` maps onto the pixels of its device. Any thread
+    /// The same for a painter whose coordinates `placed` maps onto the pixels of its device. Any thread
     /// may make a raster.
-    Raster(const QTransform& toPixels, const QRectF& bounds, const std::function<void(QPainter&)>& draw);
+    Raster(const QTransform& placed, const QRectF& bounds, const std::function<void(QPainter&)>& draw);
 
     /// Maps the painter's coordinates onto the pixels of its device.
     static QTransform toPixels(const QPainter& painter);
