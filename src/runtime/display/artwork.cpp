@@ -107,11 +107,6 @@ std::shared_ptr<Raster> Artwork::Source::draw(const QTransform& toPixels)
 
 Artwork::Artwork(const QString& name) : source_(Source::of(name)) {}
 
-Artwork::~Artwork()
-{
-    awaitComing();
-}
-
 QString Artwork::urlOf(const QString& name)
 {
     return u"app:/art/"_s + name + u".svg"_s;
@@ -139,41 +134,31 @@ void Artwork::fitInto(const QRectF& box)
 
 void Artwork::prepareFor(const QTransform& toPixels, const QRectF& exposed)
 {
-    if (!isValid() || !isOnStage() || coming_.valid() || (raster_ && raster_->suits(toPixels)) ||
-        !exposed.intersects(toPixels.mapRect(localBounds())))
+    if (!isValid() || !isOnStage() || !raster_.lacks(toPixels, localBounds(), exposed))
         return;
     if (auto known = source_->knownRaster(toPixels))
-        raster_ = std::move(known);
+        raster_.hold(std::move(known));
     else
-        coming_ = source_->comingRaster(toPixels);
+        raster_.expect(source_->comingRaster(toPixels));
 }
 
 void Artwork::paint(QPainter& painter)
 {
     if (!isValid())
         return;
-    if (coming_.valid()) {
-        raster_ = std::exchange(coming_, {}).get();
-        source_->collect();
-    }
     const QTransform toPixels = Raster::toPixels(painter);
-    const auto raster = raster_ && raster_->suits(toPixels) ? raster_ : source_->rasterFor(toPixels);
+    auto raster = raster_.suiting(toPixels);
+    if (!raster)
+        raster = source_->rasterFor(toPixels);
     raster->paint(painter);
-    raster_ = isOnStage() ? raster : nullptr;
+    raster_.hold(isOnStage() ? raster : nullptr);
 }
 
 void Artwork::stageChanged(bool onStage)
 {
     DisplayObject::stageChanged(onStage);
-    awaitComing();
-    raster_.reset();
+    raster_.drop();
     source_->collect();
-}
-
-void Artwork::awaitComing()
-{
-    if (coming_.valid())
-        std::exchange(coming_, {}).wait();
 }
 
 } // namespace tavin

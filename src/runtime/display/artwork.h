@@ -14,9 +14,6 @@ public:
     /// is traced. Its compiled-in spare ":/art/engine/sil.svg" stands in, and without one the picture is
     /// invalid and empty.
     explicit Artwork(const QString& name);
-    ~Artwork() override;
-    Artwork(const Artwork&) = delete;
-    Artwork& operator=(const Artwork&) = delete;
 
     static QString urlOf(const QString& name);
 
@@ -35,12 +32,8 @@ protected:
 private:
     struct Source;
 
-    /// Waits for the picture being drawn, which needs the source.
-    void awaitComing();
-
     std::shared_ptr<Source> source_;
-    std::shared_ptr<Raster> raster_;
-    ComingRaster coming_;
+    RasterSlot raster_; ///< After the source, which the drawing in the pool needs.
 };
 
 } // namespace tavin

@@ -40,27 +40,26 @@ std::shared_ptr<Raster> rasterOf(const QImage& glyph, double size, const QTransf
 
 void Emoji::prepareFor(const QTransform& toPixels, const QRectF& exposed)
 {
-    if (isOnStage() && !coming_.valid() && !(raster_ && raster_->suits(toPixels)) &&
-        exposed.intersects(toPixels.mapRect(localBounds())))
-        coming_ = drawInPool(
-            [glyph = glyphOf(emoji_), size = size_, toPixels] { return rasterOf(glyph, size, toPixels); });
+    if (isOnStage() && raster_.lacks(toPixels, localBounds(), exposed))
+        raster_.expect(drawInPool(
+            [glyph = glyphOf(emoji_), size = size_, toPixels] { return rasterOf(glyph, size, toPixels); }));
 }
 
 void Emoji::paint(QPainter& painter)
 {
-    if (coming_.valid())
-        raster_ = std::exchange(coming_, {}).get();
     const QTransform toPixels = Raster::toPixels(painter);
-    if (!raster_ || !raster_->suits(toPixels))
-        raster_ = rasterOf(glyphOf(emoji_), size_, toPixels);
-    raster_->paint(painter);
+    auto raster = raster_.suiting(toPixels);
+    if (!raster) {
+        raster = rasterOf(glyphOf(emoji_), size_, toPixels);
+        raster_.hold(raster);
+    }
+    raster->paint(painter);
 }
 
 void Emoji::stageChanged(bool onStage)
 {
     DisplayObject::stageChanged(onStage);
-    coming_ = {};
-    raster_.reset();
+    raster_.drop();
 }
 
 } // namespace tavin

@@ -22,8 +22,7 @@ protected:
 private:
     QString emoji_;
     double size_;
-    std::shared_ptr<Raster> raster_;
-    ComingRaster coming_;
+    RasterSlot raster_;
 };
 
 } // namespace tavin

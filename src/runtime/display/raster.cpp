@@ -65,6 +65,26 @@ ComingRaster drawInPool(std::function<std::shared_ptr<Raster>()> draw)
     return raster;
 }
 
+bool RasterSlot::lacks(const QTransform& toPixels, const QRectF& bounds, const QRectF& exposed) const
+{
+    return !coming_.valid() && !(raster_ && raster_->suits(toPixels)) &&
+           exposed.intersects(toPixels.mapRect(bounds));
+}
+
+std::shared_ptr<Raster> RasterSlot::suiting(const QTransform& toPixels)
+{
+    if (coming_.valid())
+        raster_ = std::exchange(coming_, {}).get();
+    return raster_ && raster_->suits(toPixels) ? raster_ : nullptr;
+}
+
+void RasterSlot::drop()
+{
+    if (coming_.valid())
+        std::exchange(coming_, {}).wait();
+    raster_.reset();
+}
+
 void useSmoothPainting(QPainter& painter)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

@@ -41,6 +41,29 @@ private:
 using ComingRaster = std::shared_future<std::shared_ptr<Raster>>;
 ComingRaster drawInPool(std::function<std::shared_ptr<Raster>()> draw);
 
+/// The raster that an object shows, and the one that may be on its way from the pool. What is on its way
+/// is waited for before the slot lets go of it, so that the drawing may use what the object holds.
+class RasterSlot {
+public:
+    RasterSlot() = default;
+    RasterSlot(const RasterSlot&) = delete;
+    RasterSlot& operator=(const RasterSlot&) = delete;
+    ~RasterSlot() { drop(); }
+
+    /// Whether a raster for `toPixels` is neither there nor on its way, while `bounds`, in the object's
+    /// coordinates, reach into the pixels `exposed`.
+    bool lacks(const QTransform& toPixels, const QRectF& bounds, const QRectF& exposed) const;
+    void expect(ComingRaster coming) { coming_ = std::move(coming); }
+    void hold(std::shared_ptr<Raster> raster) { raster_ = std::move(raster); }
+    /// The raster held, once the one on its way has come, if it suits `toPixels`; or a null pointer.
+    std::shared_ptr<Raster> suiting(const QTransform& toPixels);
+    void drop();
+
+private:
+    std::shared_ptr<Raster> raster_;
+    ComingRaster coming_;
+};
+
 /// Sets a painter up as the display tree expects it.
 void useSmoothPainting(QPainter& painter);
 
